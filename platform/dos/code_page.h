@@ -1,0 +1,19 @@
+// The programs' texts are code page 437; the host's, file names included, are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+// Codes below 80h stand for themselves.
+char32_t ToUnicode(char ch);
+std::optional<char> FromUnicode(char32_t codePoint);
+
+std::string ToUtf8(std::string_view codePageText);
+
+// For showing a host name: what the code page lacks becomes "?".
+std::string FromUtf8(std::string_view utf8Text);
+
+} // namespace dos
