@@ -13,11 +13,11 @@
 
 namespace dos {
 
-inline constexpr unsigned faReadOnly = 0x01;  // no write bit, or cannot be opened for writing
-inline constexpr unsigned faHidden = 0x02;    // the name begins with "."
-inline constexpr unsigned faSystem = 0x04;    // a device, pipe or socket
+inline constexpr unsigned faReadOnly = 0x01; // no write bit, or cannot be opened for writing
+inline constexpr unsigned faHidden = 0x02;   // the name begins with "."
+inline constexpr unsigned faSystem = 0x04;   // a device, pipe or socket
 inline constexpr unsigned faDirectory = 0x10;
-inline constexpr unsigned faArchive = 0x20;   // every ordinary file
+inline constexpr unsigned faArchive = 0x20; // every ordinary file
 
 struct DirEntry {
     std::string Name; // in the host's spelling, without the directory

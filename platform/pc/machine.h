@@ -84,8 +84,8 @@ public:
 
 private:
     std::vector<Byte> memory;
-    std::map<Word, Word> blocks;       // segment -> paragraphs
-    std::map<Dword, Handler> handlers; // by linear address
+    std::map<Word, Word> blocks;                        // segment -> paragraphs
+    std::map<Dword, std::shared_ptr<Handler>> handlers; // by linear address
     std::vector<std::shared_ptr<PortDevice>> devices;
     FarPtr nextRomAddress;
     host::Milliseconds midnight; // on the clock's elapsed scale

@@ -1,0 +1,67 @@
+#include "platform/dos/code_page.h"
+
+#include <bit>
+
+namespace dos {
+namespace {
+
+constexpr std::u32string_view UpperHalf = U"ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+                                          U"áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+                                          U"└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+                                          U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+static_assert(UpperHalf.size() == 128);
+
+bool IsContinuation(char ch)
+{
+    return (ch & 0xC0) == 0x80;
+}
+
+} // namespace
+
+char32_t ToUnicode(char ch)
+{
+    const auto code = static_cast<unsigned char>(ch);
+    return code < 0x80 ? code : UpperHalf[code - 0x80];
+}
+
+std::optional<char> FromUnicode(char32_t codePoint)
+{
+    if (codePoint < 0x80)
+        return static_cast<char>(codePoint);
+    const std::size_t index = UpperHalf.find(codePoint);
+    if (index == UpperHalf.npos)
+        return std::nullopt;
+    return static_cast<char>(0x80 + index);
+}
+
+std::string ToUtf8(std::string_view codePageText)
+{
+    static constexpr unsigned LeadBits[] = {0x00, 0xC0, 0xE0};
+    std::string text;
+    for (const char ch : codePageText) {
+        const char32_t codePoint = ToUnicode(ch);
+        int more = codePoint < 0x80 ? 0 : codePoint < 0x800 ? 1 : 2;
+        text += static_cast<char>(LeadBits[more] | codePoint >> 6 * more);
+        while (more-- > 0)
+            text += static_cast<char>(0x80 | (codePoint >> 6 * more & 0x3F));
+    }
+    return text;
+}
+
+std::string FromUtf8(std::string_view utf8Text)
+{
+    std::string text;
+    for (std::size_t i = 0; i < utf8Text.size();) {
+        const auto lead = static_cast<unsigned char>(utf8Text[i++]);
+        const int length = std::countl_one(lead);
+        char32_t codePoint = lead & 0x7F >> length;
+        int found = 1;
+        for (; found < length && i < utf8Text.size() && IsContinuation(utf8Text[i]); ++found)
+            codePoint = codePoint << 6 | (utf8Text[i++] & 0x3F);
+        const bool valid = length == 0 || (found == length && codePoint >= 0x80);
+        text += valid ? FromUnicode(codePoint).value_or('?') : '?';
+    }
+    return text;
+}
+
+} // namespace dos

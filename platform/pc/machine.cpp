@@ -1,0 +1,210 @@
+#include "platform/pc/machine.h"
+
+#include <ranges>
+
+namespace pc {
+namespace {
+
+constexpr Dword MemorySize = 0x110000; // FFFF:FFFFh lies behind the first megabyte
+constexpr Word FirstFreeSegment = 0x0800;
+constexpr Word VideoSegment = 0xA000;
+constexpr Word RomSegment = 0xF000;
+constexpr Byte TextMode = 3;
+constexpr Byte TimerInterrupt = 0x08;
+constexpr host::Milliseconds Day = std::chrono::hours(24);
+
+std::unique_ptr<Machine> theMachine;
+
+FarPtr VectorAddress(Byte number)
+{
+    return {0, static_cast<Word>(number * 4)};
+}
+
+host::Milliseconds TimeOfDay()
+{
+    const host::LocalTime now = host::TheClock().Now();
+    return host::Milliseconds(((now.Hour * 60 + now.Minute) * 60 + now.Second) * 1000 +
+                              now.Millisecond);
+}
+
+} // namespace
+
+Machine::Machine()
+    : memory(MemorySize), nextRomAddress{RomSegment, 0},
+      midnight(host::TheClock().Elapsed() - TimeOfDay())
+{
+    WriteByte(VideoModeAddress, TextMode);
+    SetVector(TimerInterrupt, AddHandler([this](Registers&) { Ticks(); }));
+    Ticks();
+}
+
+Byte Machine::ReadByte(FarPtr address) const
+{
+    return memory[address.Linear()];
+}
+
+Word Machine::ReadWord(FarPtr address) const
+{
+    return MakeWord(ReadByte(address + 1), ReadByte(address));
+}
+
+Dword Machine::ReadDword(FarPtr address) const
+{
+    return Dword{ReadWord(address + 2)} << 16 | ReadWord(address);
+}
+
+FarPtr Machine::ReadPointer(FarPtr address) const
+{
+    return {.Segment = ReadWord(address + 2), .Offset = ReadWord(address)};
+}
+
+void Machine::Read(FarPtr address, std::span<Byte> bytes) const
+{
+    for (int i = 0; i < std::ssize(bytes); ++i)
+        bytes[i] = ReadByte(address + i);
+}
+
+void Machine::WriteByte(FarPtr address, Byte value)
+{
+    memory[address.Linear()] = value;
+}
+
+void Machine::WriteWord(FarPtr address, Word value)
+{
+    WriteByte(address, Low(value));
+    WriteByte(address + 1, High(value));
+}
+
+void Machine::WriteDword(FarPtr address, Dword value)
+{
+    WriteWord(address, static_cast<Word>(value));
+    WriteWord(address + 2, static_cast<Word>(value >> 16));
+}
+
+void Machine::WritePointer(FarPtr address, FarPtr value)
+{
+    WriteWord(address, value.Offset);
+    WriteWord(address + 2, value.Segment);
+}
+
+void Machine::Write(FarPtr address, std::span<const Byte> bytes)
+{
+    for (int i = 0; i < std::ssize(bytes); ++i)
+        WriteByte(address + i, bytes[i]);
+}
+
+std::optional<Word> Machine::Allocate(Word paragraphs)
+{
+    int segment = FirstFreeSegment;
+    for (const auto& [start, length] : blocks) {
+        if (start - segment >= paragraphs)
+            break;
+        segment = start + length;
+    }
+    if (paragraphs == 0 || segment + paragraphs > VideoSegment)
+        return std::nullopt;
+    return blocks.emplace(segment, paragraphs).first->first;
+}
+
+bool Machine::Free(Word segment)
+{
+    const auto block = blocks.find(segment);
+    if (block == blocks.end())
+        return false;
+    handlers.erase(handlers.lower_bound(segment * 16),
+                   handlers.lower_bound((segment + block->second) * 16));
+    blocks.erase(block);
+    return true;
+}
+
+void Machine::SetHandler(FarPtr address, Handler handler)
+{
+    handlers[address.Linear()] = std::make_shared<Handler>(std::move(handler));
+}
+
+FarPtr Machine::AddHandler(Handler handler)
+{
+    nextRomAddress = nextRomAddress + 1;
+    SetHandler(nextRomAddress, std::move(handler));
+    return nextRomAddress;
+}
+
+void Machine::Call(FarPtr address, Registers& registers)
+{
+    const auto found = handlers.find(address.Linear());
+    if (found == handlers.end())
+        return;
+    // Held on to, because the handler may free the block that it lies in.
+    const auto handler = found->second;
+    (*handler)(registers);
+}
+
+FarPtr Machine::GetVector(Byte number) const
+{
+    return ReadPointer(VectorAddress(number));
+}
+
+void Machine::SetVector(Byte number, FarPtr address)
+{
+    WritePointer(VectorAddress(number), address);
+}
+
+void Machine::Interrupt(Byte number, Registers& registers)
+{
+    Call(GetVector(number), registers);
+}
+
+void Machine::AddService(Byte number, Service service)
+{
+    const FarPtr previous = GetVector(number);
+    SetVector(number, AddHandler([this, previous, service](Registers& registers) {
+                  if (!service(registers))
+                      Call(previous, registers);
+              }));
+}
+
+void Machine::Plug(std::shared_ptr<PortDevice> device)
+{
+    devices.push_back(std::move(device));
+}
+
+Dword Machine::In(Word port, int size)
+{
+    const Dword allOnes = 0xFFFFFFFFu >> (32 - 8 * size);
+    for (const auto& device : devices | std::views::reverse) {
+        if (const auto value = device->In(port, size))
+            return *value & allOnes;
+    }
+    return allOnes;
+}
+
+void Machine::Out(Word port, int size, Dword value)
+{
+    for (const auto& device : devices | std::views::reverse) {
+        if (device->Out(port, size, value))
+            return;
+    }
+}
+
+Dword Machine::Ticks()
+{
+    // Counted on the steady clock, so that setting the host's time does not look like idleness.
+    const host::Milliseconds sinceMidnight = (host::TheClock().Elapsed() - midnight) % Day;
+    const auto ticks = static_cast<Dword>(sinceMidnight * TicksPerDay / Day);
+    WriteDword(TickCountAddress, ticks);
+    return ticks;
+}
+
+Machine& TheMachine()
+{
+    if (!theMachine)
+        theMachine = std::make_unique<Machine>();
+    return *theMachine;
+}
+
+void ResetMachine()
+{
+    theMachine.reset();
+}
+
+} // namespace pc

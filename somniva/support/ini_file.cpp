@@ -1,0 +1,110 @@
+#include "somniva/support/ini_file.h"
+
+#include "platform/dos/file_replacement.h"
+#include "platform/dos/program.h"
+#include "somniva/support/disk.h"
+#include "somniva/support/texts.h"
+
+namespace somniva {
+
+std::unique_ptr<TIniFile> TIniFile::Open(const std::string& fileName, bool createIfMissing,
+                                         bool readOnly)
+{
+    constexpr std::string_view Banner = "; .INI file created by TIniFile object v(1.0)\r\n";
+    if (!FileExists(fileName) &&
+        (!createIfMissing || readOnly || dos::ReplaceFile(fileName, Banner) != dos::Error::None))
+        return nullptr;
+    return std::unique_ptr<TIniFile>(new TIniFile(fileName, readOnly));
+}
+
+TIniFile::TIniFile(std::string fileName, bool readOnly)
+    : FileName(std::move(fileName)), ReadOnly(readOnly)
+{
+}
+
+std::optional<std::string> TIniFile::ReadString(std::string_view key, std::string_view section)
+{
+    Search(key, section);
+    return Value;
+}
+
+bool TIniFile::WriteString(std::string_view key, std::string_view value, std::string_view section)
+{
+    if (ReadOnly || Trim(key).empty())
+        return false;
+    Search(key, section);
+    if (Value)
+        return false;
+
+    std::string line = "\r\n";
+    if (!InsertionPoint && !section.empty())
+        line += '[' + WantedSection + "]\r\n";
+    line.append(key).append(" = ").append(value);
+    Buffer.insert(InsertionPoint.value_or(Buffer.size()), line);
+    if (const dos::Error error = dos::ReplaceFile(FileName, Buffer); error != dos::Error::None)
+        dos::RunError(error);
+    return true;
+}
+
+void TIniFile::Search(std::string_view key, std::string_view section)
+{
+    // Writers pad their keys to line the values up; the padding is no part of the name.
+    WantedKey = UpperCase(Trim(key));
+    WantedSection = UpperCase(section);
+    CurrentSection.clear();
+    KeyFound = false;
+    Value.reset();
+    InsertionPoint.reset();
+    Parse(FileName);
+}
+
+void TIniFile::HandleIdentifier()
+{
+    KeyFound = Token == WantedKey && (WantedSection.empty() || CurrentSection == WantedSection);
+    if (!KeyFound)
+        RestOfLine();
+}
+
+void TIniFile::HandleSeparator()
+{
+    if (Token == ";")
+        RestOfLine();
+    if (Token != "[")
+        return;
+    NextToken();
+    if (TokenKind != tkIdentifier)
+        return;
+    const std::string name = Token;
+    NextToken();
+    if (Token != "]")
+        return;
+    CurrentSection = name;
+    if (name == WantedSection) {
+        // Behind the whole line, or a comment on the header would become part of the new value.
+        const std::size_t behindHeader = Position;
+        const bool hasComment = TrimLeft(RestOfLine()).starts_with(';');
+        if (!hasComment)
+            Position = behindHeader;
+        InsertionPoint = Position;
+    }
+}
+
+void TIniFile::HandleOperator()
+{
+    const std::string_view rest = RestOfLine();
+    if (!KeyFound)
+        return;
+    const std::size_t first = rest.find_first_not_of(" \t");
+    Value = Slice(rest, first, rest.find_last_not_of(" \t") + 1 - first);
+    EndOfText();
+}
+
+std::string IniReadString(const std::string& fileName, std::string_view section,
+                          std::string_view key, std::string_view fallback)
+{
+    const auto file = TIniFile::Open(fileName, false, true);
+    const auto value = file ? file->ReadString(key, section) : std::nullopt;
+    return value.value_or(std::string(fallback));
+}
+
+} // namespace somniva

@@ -1,0 +1,44 @@
+#include "somniva/support/support_units.h"
+
+#include "platform/dos/program.h"
+#include "somniva/support/program_error.h"
+#include "somniva/support/site_settings.h"
+#include "somniva/support/unit_version.h"
+
+namespace somniva {
+namespace {
+
+void InitRoot()
+{
+    dos::AddExitProc(FreeUnitVersions);
+    ProgramErrorProc = DefaultProgramError;
+}
+
+constexpr struct {
+    TUnitVersion Version;
+    void (*Init)();
+} Units[] = {
+    {{"uWRoot", "2.1", 1996, 2, 13, 14, 0, 0, 1}, InitRoot},
+    {{"uwMath", "1.4", 1996, 2, 16, 16, 30, 0, 1}, nullptr},
+    {{"uwStr", "1.11", 1995, 1, 13, 16, 0, 0, 1}, nullptr},
+    {{"uwScreen", "1.4", 1996, 2, 28, 10, 0, 0, 1}, nullptr},
+    {{"uwMouse", "1.3", 1996, 1, 21, 23, 0, 0, 1}, nullptr},
+    {{"uwArray", "1.3", 1996, 1, 21, 22, 40, 0, 1}, nullptr},
+    {{"uTime", "1.0", 1996, 3, 1, 9, 0, 0, 0}, nullptr},
+    {{"uCompat", "1.0", 1996, 3, 12, 14, 0, 0, 0}, InitSiteSettings},
+    {{"uDisk", "1.0", 1996, 2, 13, 14, 0, 0, 0}, nullptr},
+    {{"uExtKeyb", "1.0", 1996, 3, 12, 11, 30, 0, 0}, nullptr},
+};
+
+} // namespace
+
+void InitSupportUnits()
+{
+    for (const auto& unit : Units) {
+        if (unit.Init)
+            unit.Init();
+        RegisterUnitVersion(unit.Version);
+    }
+}
+
+} // namespace somniva

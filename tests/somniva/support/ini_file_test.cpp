@@ -1,0 +1,92 @@
+#include "somniva/support/disk.h"
+#include "somniva/support/ini_file.h"
+#include "somniva/support/site_settings.h"
+#include "somniva/support/support_units.h"
+#include "somniva/support/unit_version.h"
+#include "tests/fixtures/sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace somniva {
+namespace {
+
+using fixtures::FileBytes;
+using fixtures::PutFile;
+
+class IniFile : public testing::Test {
+protected:
+    fixtures::Sandbox box;
+};
+using IniFileDeathTest = IniFile;
+
+TEST_F(IniFile, ReadsTheFirstMatchInTheWantedSection)
+{
+    PutFile("a.ini", "top=1\n; gone=1\n[Directories]\r\nmanpath =  C:\\X y ; z \r\nmanpath=2\n"
+                     "empty=\n[no-header]\nstays=3\n[other]\nmanpath=4\nbare");
+    const struct {
+        const char *section, *key, *value;
+    } cases[] = {
+        {"directories", "MANPath", "C:\\X y ; z"},
+        {"OTHER", "MANPath", "4"},
+        {"", "top", "1"},
+        {"other", "top", "default"},
+        {"", "gone", "default"},
+        {"", "empty", ""},
+        {"directories", "stays", "3"},
+        {"", "bare", "default"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IniReadString("A.INI", c.section, c.key, "default"), c.value) << c.key;
+    EXPECT_EQ(IniReadString("b.ini", "", "top", "default"), "default");
+    EXPECT_FALSE(FileExists("b.ini"));
+}
+
+TEST_F(IniFile, NewKeysGoToTheTopOfTheirSectionAndOldOnesNeverChange)
+{
+    const auto file = TIniFile::Open("a.ini", true, false);
+    EXPECT_TRUE(file->WriteString("One  ", "1", "first"));
+    EXPECT_TRUE(file->WriteString("Two", "2", "second"));
+    EXPECT_TRUE(file->WriteString("Three", "3", "First"));
+    EXPECT_FALSE(file->WriteString("ONE  ", "9", "first"));
+    EXPECT_FALSE(TIniFile::Open("a.ini", false, true)->WriteString("Four", "4", "first"));
+    EXPECT_EQ(FileBytes("a.ini"), "; .INI file created by TIniFile object v(1.0)\r\n"
+                                  "\r\n[FIRST]\r\nThree = 3\r\nOne   = 1\r\n[SECOND]\r\nTwo = 2");
+
+    PutFile("a.ini", "[s] ; note\r\n");
+    EXPECT_TRUE(file->WriteString("k", "v", "s"));
+    EXPECT_EQ(file->ReadString("k", "s"), "v");
+}
+
+TEST_F(IniFile, AStrayTokenIsReportedAndReadingGoesOn)
+{
+    PutFile("a.ini", "12\nkey=1");
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(IniReadString("a.ini", "", "key", ""), "1");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "\nError TCIParser : unknown error  (12)\n\n");
+}
+
+TEST_F(IniFileDeathTest, AFileThatCannotBeLoadedEndsTheProgramWithItsCode)
+{
+    PutFile("a.ini", std::string(63997, ' ') + "k=v");
+    const auto file = TIniFile::Open("a.ini", false, true);
+    EXPECT_EQ(file->ReadString("k", ""), "v");
+    PutFile("a.ini", std::string(64001, ' '));
+    EXPECT_EXIT(file->ReadString("k", ""), testing::ExitedWithCode(3), "");
+    std::filesystem::remove("a.ini");
+    EXPECT_EXIT(file->ReadString("k", ""), testing::ExitedWithCode(1), "");
+}
+
+TEST_F(IniFile, StartUpRegistersTheUnitsAndReadsTheSiteSettings)
+{
+    box.SetEnv("DOS_DRIVE_L", box.Path());
+    PutFile("applic/programs.ini", "[tiw]\npasswordfile=L:\\SITE.PWD\n");
+    PutFile("C:\\PROGRAM.CFG", "");
+    InitSupportUnits();
+    EXPECT_EQ(PasswordFileName, "L:\\SITE.PWD");
+    EXPECT_EQ(ConfigFileName, "C:\\PROGRAM.CFG");
+    EXPECT_EQ(UnitVersionList.front().Name, "uExtKeyb");
+}
+
+} // namespace
+} // namespace somniva
