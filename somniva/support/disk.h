@@ -15,6 +15,8 @@ bool FileExists(std::string_view name);
 // -1 when there is no such file.
 std::int64_t GetFileSizeByName(std::string_view name);
 bool DirExists(std::string_view path);
+// True when the directory can be entered and DOS allows every character of the file's name.
+bool IsValidFileName(std::string_view path);
 
 // Upper-cased, for showing.
 std::string FileNameWithExt(std::string_view path);
