@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <typeindex>
 #include <vector>
 
 namespace pc {
@@ -79,6 +80,16 @@ public:
     Dword In(Word port, int size);
     void Out(Word port, int size, Dword value);
 
+    // The machine's one keyboard, mouse driver or the like, which is installed at the first call.
+    template <class T>
+    T& Device()
+    {
+        std::shared_ptr<void>& device = installed[typeid(T)];
+        if (!device)
+            device = std::make_shared<T>(*this);
+        return *static_cast<T*>(device.get());
+    }
+
     // Brings the count at 0040:006Ch up to date with the clock, as interrupt 08h does.
     Dword Ticks();
 
@@ -87,6 +98,7 @@ private:
     std::map<Word, Word> blocks;                        // segment -> paragraphs
     std::map<Dword, std::shared_ptr<Handler>> handlers; // by linear address
     std::vector<std::shared_ptr<PortDevice>> devices;
+    std::map<std::type_index, std::shared_ptr<void>> installed;
     FarPtr nextRomAddress;
     host::Milliseconds midnight; // on the clock's elapsed scale
 };
