@@ -1,0 +1,91 @@
+// A trace of recorded signals: their signed sum, filtered, drawn record by record, fed to the
+// spectrum view and counted against two thresholds.
+#pragma once
+
+#include "somniva/display/filters/filter_pair.h"
+#include "somniva/display/traces/spectrum_view.h"
+#include "somniva/display/traces/threshold_stats.h"
+#include "somniva/display/traces/trace.h"
+
+namespace somniva {
+
+class TEdfSignalWindow;
+
+inline constexpr std::size_t MaxComponents = 40;
+
+class TEdfTrace : public TTrace {
+public:
+    explicit TEdfTrace(TEdfSignalWindow& window);
+
+    // Signal numbers from 1; a negative one is subtracted. Sets the name, the calibration and the
+    // sample frequency. False, with nothing changed, for an empty or too long list, a signal that
+    // the file does not have, or signals of different sample frequencies.
+    bool SetComponents(const std::vector<int>& list);
+    const std::vector<int>& GetComponents() const { return components; }
+
+    // Without a calibration a value is its raw value.
+    float RawToPhys(double raw) const;
+    std::int32_t PhysToRaw(float value) const;
+
+    int ValueToY(float value) const override;
+    float YToValue(int y) const override;
+    void ChangeScale(float step) override;
+
+    // Draws the displayed period, or the rest of a page that was interrupted. A record that
+    // cannot be read ends the page.
+    void DrawData() override;
+    void DrawAll() override;
+    void DrawLegend() override;
+    void DrawSpectrum();
+
+    const TDrawBuffer* DrawBuffer() const override { return drawn ? &*drawn : nullptr; }
+    void FreeDrawBuffer() override;
+    // Gives up an interrupted page, so that DrawData starts anew.
+    void DiscardSamples();
+
+    void EnableSpectrum(bool on);
+    void ResetFilters();
+
+    bool HasSource() const override { return !components.empty(); }
+    [[nodiscard]] bool Load(dos::TextReader& file) override;
+    void Store(dos::TextWriter& file) const override;
+
+    TSpectrumView Spectrum;
+    // Run in this order.
+    std::vector<TFilterPair> Filters;
+    // Of the last page, counted against the calibration label's values while loRefLines is set.
+    TThresholdStats Stats;
+
+private:
+    friend class TEdfSignalWindow;
+
+    bool StartPage();
+    // Draws as many records as the window has at hand, in the viewport that is set.
+    void ContinuePage();
+    void DrawRecord();
+    std::span<const std::int16_t> CombineSignals(std::size_t offset, std::size_t count);
+    void ApplyFilters();
+    double Gain() const;
+
+    void DrawCalibration() const;
+    void DrawName() const;
+    bool LoadComponents(dos::TextReader& file);
+    bool LoadFilters(dos::TextReader& file);
+
+    TEdfSignalWindow& window;
+    std::vector<int> components;
+    int samplesPerRecord = 0;
+
+    std::optional<TDrawBuffer> drawn;
+    TDrawArray drawArray;
+    std::vector<std::int16_t> samples;
+    std::vector<std::int32_t> sums;
+
+    // The page being drawn; there is one while samples remain.
+    std::int64_t remaining = 0;
+    std::int32_t currentRecord = 0;
+    int recordOffset = 0;
+    bool statsOn = false;
+};
+
+} // namespace somniva
