@@ -16,6 +16,7 @@ void TDifferenceFilter::RunOrder(std::span<std::int16_t> samples, TRunOptions op
     for (std::int16_t& sample : samples) {
         x[0] = sample;
         double fed = b[0] * x[0] + b[1] * x[1], fedBack = a[1] * y[1];
+#pragma GCC unroll 3
         for (int k = 2; k <= Order; ++k) {
             fed += b[k] * x[k];
             fedBack += a[k] * y[k];
@@ -27,6 +28,7 @@ void TDifferenceFilter::RunOrder(std::span<std::int16_t> samples, TRunOptions op
             value = smoothing * y[1] + (1 - smoothing) * value;
         sample = RoundToSample(value);
 
+#pragma GCC unroll 3
         for (int k = Order; k > 0; --k) {
             x[k] = x[k - 1];
             y[k] = y[k - 1];
