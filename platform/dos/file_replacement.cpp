@@ -20,7 +20,7 @@ std::string TemporaryBeside(const std::string& target)
 } // namespace
 
 FileReplacement::FileReplacement(std::string_view path, const ReplaceOptions& options)
-    : modified(options.Modified)
+    : modified(options.Modified), whenTaken(options.WhenTaken)
 {
     const auto hostPath = HostPath(path);
     if (!hostPath) {
@@ -69,7 +69,7 @@ Error FileReplacement::Commit()
     if (status == Error::None)
         Note(file.Sync());
     if (status == Error::None)
-        Note(host::Rename(temporary, target));
+        Note(host::Rename(temporary, target, whenTaken));
     if (status == Error::None)
         temporary.clear();
     return status;

@@ -16,6 +16,8 @@ struct ReplaceOptions {
     std::optional<unsigned> Permissions;
     std::optional<std::int64_t> Modified;
     bool EvenIfReadOnly = false;
+    // With Fail, an existing file stays and the answer is FileExists.
+    host::WhenTaken WhenTaken = host::WhenTaken::Replace;
 };
 
 // The first failure sticks and is Commit's answer. Without a successful Commit the old file stays
@@ -42,6 +44,7 @@ private:
     std::string temporary; // empty when there is nothing to clean up
     host::File file;
     std::optional<std::int64_t> modified;
+    host::WhenTaken whenTaken;
     std::int64_t size = 0;
     Error status = Error::None;
 };

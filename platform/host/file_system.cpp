@@ -1,6 +1,7 @@
 #include "platform/host/file_system.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <utility>
 
@@ -72,6 +73,20 @@ int OpenFlags(OpenMode mode)
     case OpenMode::Append: return O_WRONLY | O_CREAT | O_APPEND;
     }
     return O_RDONLY;
+}
+
+int RenameUnlessTaken(const char* from, const char* to) noexcept
+{
+    if (renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // Network file systems cannot do it in one call.
+    struct stat info;
+    if (lstat(to, &info) != 0)
+        return rename(from, to);
+    errno = EEXIST;
+    return -1;
 }
 
 } // namespace
@@ -244,9 +259,12 @@ int Remove(const std::string& path)
     return Attempt(FileOperation::Remove, path, [&] { return unlink(path.c_str()); });
 }
 
-int Rename(const std::string& from, const std::string& to)
+int Rename(const std::string& from, const std::string& to, WhenTaken whenTaken)
 {
-    const auto call = [&] { return rename(from.c_str(), to.c_str()); };
+    const auto call = [&] {
+        return (whenTaken == WhenTaken::Replace ? rename : RenameUnlessTaken)(from.c_str(),
+                                                                              to.c_str());
+    };
     if (const int error = Attempt(FileOperation::Rename, to, call))
         return error;
 

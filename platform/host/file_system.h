@@ -81,8 +81,10 @@ std::optional<std::string> CurrentDirectory();
 
 [[nodiscard]] int MakeDirectory(const std::string& path);
 [[nodiscard]] int Remove(const std::string& path);
-// Replaces `to` in one step and commits the change of the directory to disk.
-[[nodiscard]] int Rename(const std::string& from, const std::string& to);
+enum class WhenTaken { Replace, Fail };
+// In one step; commits the change of the directory to disk.
+[[nodiscard]] int Rename(const std::string& from, const std::string& to,
+                         WhenTaken whenTaken = WhenTaken::Replace);
 
 enum class FileOperation { Open, Read, Write, Truncate, Sync, Rename, Remove };
 

@@ -65,8 +65,10 @@ private:
     TDateTime StatedStart() const override;
     bool ReadHeader();
     bool CheckFormat(std::string* complaint = nullptr);
+    int RecordBytes() const { return 2 * static_cast<int>(recordBuffer.size()); }
     void RequireCompleteHeader() const;
-    void SeekRecord(std::int32_t record);
+    std::int64_t RecordOffset(std::int32_t record) const;
+    bool StoreHeader(std::string_view bytes);
 
     std::unique_ptr<dos::Stream> stream;
     TEdfMainHeader header;

@@ -1,6 +1,8 @@
-// The header of an EDF file: its fields as texts, and their places among the header's bytes.
+// The header fields of an EDF file as texts, and the way from and to the file's bytes.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,5 +33,10 @@ TEdfMainHeader DecodeMainHeader(std::string_view bytes);
 // The file holds these column by column: all labels, then all transducers, and so on.
 std::string EncodeSignalHeaders(const std::vector<TEdfSignalHeader>& signals);
 std::vector<TEdfSignalHeader> DecodeSignalHeaders(std::string_view bytes);
+
+// A sample is stored low byte first, whatever the host does.
+std::string EncodeSamples(std::span<const std::int16_t> samples);
+// Turns samples that hold their stored bytes into their values.
+void DecodeSamples(std::span<std::int16_t> samples);
 
 } // namespace somniva

@@ -83,9 +83,10 @@ private:
 
     TDateTime StatedStart() const override;
     TOpenBlock* EntryOf(const TEventBlock* block);
-    bool CatchUp();
-    bool Commit(TEventImage changed);
-    bool Fail(TWriteFailure why);
+    void DropUnusedBlocks();
+    TWriteFailure CatchUp();
+    bool Commit(TEventImage changed, std::string_view step = {});
+    bool Conclude(TWriteFailure outcome, std::string_view step = {});
 
     Access access;
     TEventImage image; // as it is on the disk

@@ -1,7 +1,7 @@
 // The contents of an event file as a value, and the way from and to its bytes.
 #pragma once
 
-#include "somniva/recording/event_items.h"
+#include "somniva/recording/event_blocks.h"
 #include "somniva/support/date_time.h"
 
 #include <cstdint>
@@ -12,11 +12,10 @@
 
 namespace somniva {
 
-inline constexpr std::string_view EventFileTag = "EVENT 00";
 inline constexpr int EventFileHeaderBytes = 256;
 inline constexpr int EventHeadBytes = 106;
-inline constexpr int EventLabelWidth = 80;
 inline constexpr int MaxEvents = 65535;
+inline constexpr int MaxEventFileBytes = 64 << 20;
 
 // A field that was read has exactly its width in the file; one that is written is padded or cut.
 struct TEventFileHeader {
@@ -26,7 +25,6 @@ struct TEventFileHeader {
     // Empty when the texts are no date and time, or no length.
     std::optional<TDateTime> Start() const;
     std::optional<std::int32_t> Seconds() const;
-    bool operator==(const TEventFileHeader&) const = default;
 
     std::string PatientId, RecordingId;
     std::string StartDateText = "  /  /    ";
@@ -43,12 +41,20 @@ struct TEventHead {
 };
 
 struct TStoredEvent {
+    static TStoredEvent Of(const TEventBlock& block, std::string_view label,
+                           const TDateTime& changed);
+
+    // False when the data are no sound data part for that block.
+    [[nodiscard]] bool LoadInto(TEventBlock& block) const;
+
     TEventHead Head;
     std::string Data;
 };
 
 struct TEventImage {
-    // Empty when the bytes do not begin with a sound header.
+    // Both are empty when there is no event file's tag and count, Read also when the file cannot
+    // be read or is larger than any real one.
+    static std::optional<TEventImage> Read(const std::string& name);
     static std::optional<TEventImage> Decode(std::string_view bytes);
     std::string Encode() const;
 
