@@ -9,8 +9,7 @@ namespace somniva {
 
 class TDlgCheckBox : public TDlgStaticText {
 public:
-    // `size` is that of the label; the box is added to it.
-    TDlgCheckBox(TPoint origin, TPoint size, const std::string& label);
+    TDlgCheckBox(TPoint origin, const std::string& label);
 
     void Draw() override;
     void HandleEvent(TInputEvent& event) override;

@@ -13,7 +13,6 @@ enum class Redraw : bool { No, Yes };
 class TDlgGroup : public TDlgView {
 public:
     TDlgGroup(TPoint origin, TPoint size);
-    ~TDlgGroup() override;
 
     void Draw() override;
 

@@ -3,10 +3,15 @@
 
 #include "somniva/toolkit/static_text.h"
 
-#include <memory>
 #include <string>
 
 namespace somniva {
+
+// The characters that can be typed into an input line or a memo.
+inline bool IsPrintable(char ch)
+{
+    return ch >= ' ' && ch <= '~';
+}
 
 // Between edits `Text` carries no trailing blanks.
 class TDlgInputLine : public TDlgStaticText {
@@ -27,7 +32,7 @@ public:
 
 protected:
     // Whether a typed character may enter the text; may put another in its place.
-    virtual bool ValidChar(char& ch) const;
+    virtual bool ValidChar(char& ch) const { return IsPrintable(ch); }
     virtual bool AcceptsEnter() const { return true; }
 
     void DrawLine(std::string_view shown, int cursorColumn) const;
@@ -36,7 +41,7 @@ protected:
 
 private:
     TInputEvent Edit();
-    void EditKey(std::uint16_t key);
+    void EditKey(const TInputEvent& key);
 
     int maxLength;
     int cursor = 0;
@@ -77,13 +82,14 @@ protected:
 // The label stands at `origin` and the line `offset` from it. A click on either gives the focus.
 class TDlgLabeledLine : public TDlgInputLine {
 public:
-    TDlgLabeledLine(TPoint origin, TPoint size, TPoint offset, int maxLength, std::string text);
+    TDlgLabeledLine(TPoint origin, TPoint size, TPoint offset, int maxLength,
+                    const std::string& labelText);
 
     void Draw() override;
     bool MouseInView(const TInputEvent& event) const override;
 
 private:
-    std::unique_ptr<TDlgStaticText> label;
+    TDlgStaticText label;
 };
 
 } // namespace somniva

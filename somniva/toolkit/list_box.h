@@ -12,7 +12,8 @@ class TDlgListBox : public TDlgGroup {
 public:
     TDlgListBox(TPoint origin, TPoint size);
 
-    void AddItem(std::string text);
+    // Neither of these draws.
+    void AddItem(const std::string& text);
     // Takes the chosen item out; a neighbour becomes the choice.
     void DeleteChoice();
 

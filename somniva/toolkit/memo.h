@@ -36,8 +36,9 @@ private:
     TPoint CellOrigin(TPoint cell) const;
     bool AtLineBreak() const;
 
-    bool EditKey(std::uint16_t key);
-    bool NavigationKey(std::uint16_t key);
+    // Both answer whether the key was theirs.
+    bool EditKey(const TInputEvent& key);
+    bool NavigationKey(const TInputEvent& key);
     void TypeChar(char ch);
     void TypeLineBreak();
     void Insert(std::string_view typed);
@@ -46,7 +47,7 @@ private:
 
     void MoveToCell(TPoint cell);
     void MoveToPosition(int newPosition);
-    void MoveToLineEnd();
+    void MoveBelowLastLine();
     void ScrollTo(int line);
 
     std::string text;

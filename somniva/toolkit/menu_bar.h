@@ -70,6 +70,8 @@ private:
     void RedrawPath();
     void CloseLevels();
     void DrawBar();
+    // Places the items and answers their box.
+    TRect LayOutDropDown(int level);
     void DrawDropDown(int level);
 
     std::vector<TPullMenuItem> titles;

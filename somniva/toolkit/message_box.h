@@ -7,7 +7,6 @@
 #include "somniva/toolkit/dialog.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 

@@ -11,6 +11,8 @@ namespace somniva {
 class TDlgStaticText : public TDlgView {
 public:
     TDlgStaticText(TPoint origin, TPoint size, std::string text);
+    // Just large enough for the text and a margin of one pixel.
+    TDlgStaticText(TPoint origin, const std::string& text);
 
     void Draw() override { DrawText(Text); }
 

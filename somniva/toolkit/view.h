@@ -51,9 +51,12 @@ public:
     void SetPalette(TDlgPalette colors);
     // Black for an entry that the palette lacks.
     int Color(int entry) const;
+    // Entries 7 to 10, for a title or caption.
+    TDlgPalette CaptionPalette() const;
 
     TPoint ScreenOrigin() const;
-    TRect ScreenRect() const;
+    TRect ScreenRect() const { return Extent().Moved(ScreenOrigin().X, ScreenOrigin().Y); }
+    TRect Extent() const { return {0, 0, Size.X - 1, Size.Y - 1}; }
 
     // Keeps the screen under the view, unless it is kept already.
     void SaveBackground();
@@ -68,8 +71,12 @@ protected:
 
     // The colour of one of two entries, by whether the view has the focus.
     int FocusColor(int entry, int focusedEntry) const;
-    // Entries 7 to 10, for a title or caption.
-    TDlgPalette CaptionPalette() const;
+    // Fills the view and frames it, twice when it has the focus.
+    void DrawPanel(int backgroundColor, int frameColor, int frameRight) const;
+    // The same in the colours that dialogs, buttons and list boxes keep for it.
+    void DrawPanel(int frameRight) const;
+    // The frame of a list box or memo runs through the middle of its last column.
+    int ScrollingFrameRight() const;
 
     template <class Value>
     static const Value& OnlyValue(std::span<const TDlgValue> data)
