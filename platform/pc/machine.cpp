@@ -64,6 +64,13 @@ void Machine::Read(FarPtr address, std::span<Byte> bytes) const
         bytes[i] = ReadByte(address + i);
 }
 
+std::string Machine::ReadText(FarPtr address, std::size_t length) const
+{
+    std::vector<Byte> bytes(length);
+    Read(address, bytes);
+    return {bytes.begin(), bytes.end()};
+}
+
 void Machine::WriteByte(FarPtr address, Byte value)
 {
     memory[address.Linear()] = value;
@@ -91,6 +98,11 @@ void Machine::Write(FarPtr address, std::span<const Byte> bytes)
 {
     for (int i = 0; i < std::ssize(bytes); ++i)
         WriteByte(address + i, bytes[i]);
+}
+
+void Machine::WriteText(FarPtr address, std::string_view text)
+{
+    Write(address, std::vector<Byte>(text.begin(), text.end()));
 }
 
 std::optional<Word> Machine::Allocate(Word paragraphs)

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <typeindex>
 #include <vector>
 
@@ -51,11 +53,13 @@ public:
     Dword ReadDword(FarPtr address) const;
     FarPtr ReadPointer(FarPtr address) const;
     void Read(FarPtr address, std::span<Byte> bytes) const;
+    std::string ReadText(FarPtr address, std::size_t length) const;
     void WriteByte(FarPtr address, Byte value);
     void WriteWord(FarPtr address, Word value);
     void WriteDword(FarPtr address, Dword value);
     void WritePointer(FarPtr address, FarPtr value);
     void Write(FarPtr address, std::span<const Byte> bytes);
+    void WriteText(FarPtr address, std::string_view text);
 
     // Conventional memory. The answer is the block's segment.
     std::optional<Word> Allocate(Word paragraphs);

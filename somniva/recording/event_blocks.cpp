@@ -27,6 +27,11 @@ bool IsSound(const Item& item)
 
 } // namespace
 
+std::string ScorerOfLabel(std::string_view label)
+{
+    return std::string(label.substr(0, std::min<std::size_t>(label.find(' '), 10)));
+}
+
 TStageBlock::TStageBlock() : TStageBlock("") {}
 
 TStageBlock::TStageBlock(std::string_view firstStages) : TEventBlock(ekStages), stages(firstStages)

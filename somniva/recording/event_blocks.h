@@ -14,6 +14,9 @@
 
 namespace somniva {
 
+// The first word of an event's label, at most 10 characters of it.
+std::string ScorerOfLabel(std::string_view label);
+
 class TEventBlock {
 public:
     virtual ~TEventBlock() = default;

@@ -171,7 +171,7 @@ std::uint16_t MsgBox(std::string_view title, std::string_view text, const TMsgBo
         std::max(std::min(options.Default, static_cast<int>(buttons.size())), 1) - 1;
     const bool timed = options.TimeoutMs > 0;
 
-    if (!IsGraphicsMode() || !UserAtDisplay()) {
+    if (options.Unattended || !IsGraphicsMode() || !UserAtDisplay()) {
         WriteToStandardError(title, lines);
         return timed ? cmDlgOK : buttons.empty() ? cmDlgNoSelectable : buttons[focused].Command;
     }

@@ -16,9 +16,10 @@ enum TMsgButton : unsigned { mbOk = 1, mbCancel = 2, mbYes = 4, mbNo = 8 };
 
 struct TMsgBoxOptions {
     unsigned Buttons = mbOk;
-    int Default = 1;   // the focused one among the buttons shown, counted from 1
-    int TimeoutMs = 0; // 0 waits for a button
-    TPoint At{0, 0};   // centred unless X is above 0
+    int Default = 1;         // the focused one among the buttons shown, counted from 1
+    int TimeoutMs = 0;       // 0 waits for a button
+    TPoint At{0, 0};         // centred unless X is above 0
+    bool Unattended = false; // behave as without a display
 };
 
 // The command of the chosen button, or cmDlgOK at the end of the time-out.
