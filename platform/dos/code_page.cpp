@@ -11,11 +11,6 @@ constexpr std::u32string_view UpperHalf = U"ÇüéâäàåçêëèïîìÄÅÉæ
                                           U"αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
 static_assert(UpperHalf.size() == 128);
 
-bool IsContinuation(char ch)
-{
-    return (ch & 0xC0) == 0x80;
-}
-
 } // namespace
 
 char32_t ToUnicode(char ch)
@@ -36,15 +31,9 @@ std::optional<char> FromUnicode(char32_t codePoint)
 
 std::string ToUtf8(std::string_view codePageText)
 {
-    static constexpr unsigned LeadBits[] = {0x00, 0xC0, 0xE0};
     std::string text;
-    for (const char ch : codePageText) {
-        const char32_t codePoint = ToUnicode(ch);
-        int more = codePoint < 0x80 ? 0 : codePoint < 0x800 ? 1 : 2;
-        text += static_cast<char>(LeadBits[more] | codePoint >> 6 * more);
-        while (more-- > 0)
-            text += static_cast<char>(0x80 | (codePoint >> 6 * more & 0x3F));
-    }
+    for (const char ch : codePageText)
+        text += EncodeUtf8(ToUnicode(ch));
     return text;
 }
 
@@ -56,12 +45,42 @@ std::string FromUtf8(std::string_view utf8Text)
         const int length = std::countl_one(lead);
         char32_t codePoint = lead & 0x7F >> length;
         int found = 1;
-        for (; found < length && i < utf8Text.size() && IsContinuation(utf8Text[i]); ++found)
+        for (; found < length && i < utf8Text.size() && IsUtf8Continuation(utf8Text[i]); ++found)
             codePoint = codePoint << 6 | (utf8Text[i++] & 0x3F);
         const bool valid = length == 0 || (found == length && codePoint >= 0x80);
         text += valid ? FromUnicode(codePoint).value_or('?') : '?';
     }
     return text;
+}
+
+std::string EncodeUtf8(char32_t codePoint)
+{
+    static constexpr unsigned LeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};
+    int more = codePoint < 0x80 ? 0 : codePoint < 0x800 ? 1 : codePoint < 0x10000 ? 2 : 3;
+    std::string bytes(1, static_cast<char>(LeadBits[more] | codePoint >> 6 * more));
+    while (more-- > 0)
+        bytes += static_cast<char>(0x80 | (codePoint >> 6 * more & 0x3F));
+    return bytes;
+}
+
+bool IsUtf8Continuation(char byte)
+{
+    return (byte & 0xC0) == 0x80;
+}
+
+std::size_t NextCharacter(std::string_view utf8Text, std::size_t offset)
+{
+    while (offset < utf8Text.size() && ++offset < utf8Text.size() &&
+           IsUtf8Continuation(utf8Text[offset])) {
+    }
+    return offset;
+}
+
+std::size_t PreviousCharacter(std::string_view utf8Text, std::size_t offset)
+{
+    while (offset > 0 && IsUtf8Continuation(utf8Text[--offset])) {
+    }
+    return offset;
 }
 
 } // namespace dos

@@ -16,4 +16,10 @@ std::string ToUtf8(std::string_view codePageText);
 // For showing a host name: what the code page lacks becomes "?".
 std::string FromUtf8(std::string_view utf8Text);
 
+std::string EncodeUtf8(char32_t codePoint);
+bool IsUtf8Continuation(char byte);
+// The offset of the character behind or before the one at `offset`, stopping at the text's ends.
+std::size_t NextCharacter(std::string_view utf8Text, std::size_t offset);
+std::size_t PreviousCharacter(std::string_view utf8Text, std::size_t offset);
+
 } // namespace dos

@@ -4,13 +4,21 @@
 #include "platform/dos/program.h"
 
 namespace somniva {
+namespace {
+
+constexpr std::uint8_t WhiteOnBlack = 0x0F;
+
+} // namespace
 
 TErrorProc ProgramErrorProc = DefaultProgramError;
 
 void DefaultProgramError(bool fatal, const std::string& message)
 {
-    console::WriteLine("\aProgram error: " + message);
-    console::WriteLine();
+    console::GotoFreeRow();
+    console::SetTextAttr(WhiteOnBlack);
+    console::Write("\aProgram error: " + message);
+    console::ClrEol();
+    console::Write("\n\n");
     if (fatal)
         dos::Halt(1);
 }

@@ -1,5 +1,6 @@
 // SOMNIVA's console. Its text goes to the text screen or, while the screen shows graphics, to a
-// text frame on it. Cells are counted from 1 and texts are code page 437.
+// text frame on it. Cells are counted from 1 and texts are code page 437. The keys of the text
+// screen, and what happens when they run out, are in "platform/console/terminal_keys.h".
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,7 @@ void AssignFrame(int number, TFrameFile& file);
 void SetFrameOutput(bool on);
 bool FrameOutput();
 
+// The terminal has no windows: there the cursor goes below the earlier messages, which stay.
 void ScrWindow(int x1, int y1, int x2, int y2);
 void ScrGotoXY(int x, int y);
 int ScrWhereX();

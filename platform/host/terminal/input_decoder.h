@@ -1,0 +1,32 @@
+// Turns the bytes that a terminal sends into keys and mouse clicks.
+#pragma once
+
+#include "platform/host/key_stroke.h"
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <variant>
+
+namespace host {
+
+// The left button going down or up, on a cell counted from 0.
+struct TerminalClick {
+    int Column = 0, Row = 0;
+    bool Down = false;
+};
+
+struct EndOfInput {};
+
+// Nothing is what a timeout and an unknown sequence give.
+using TerminalInput = std::variant<std::monostate, KeyStroke, TerminalClick, EndOfInput>;
+
+struct DecodedInput {
+    TerminalInput Input;
+    std::size_t Length; // of the bytes that it took
+};
+
+// The first input in `bytes`. Empty when it takes more bytes to tell.
+std::optional<DecodedInput> DecodeInput(std::string_view bytes);
+
+} // namespace host
