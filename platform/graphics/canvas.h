@@ -108,18 +108,28 @@ public:
     Rect TakeChanges();
 
 private:
-    struct Pen;
+    struct Pen {
+        std::uint8_t Value;
+        std::uint8_t Kept = 0; // the bits of the old pixel that are combined with the value
+        LineStyle Style = LineStyle::Solid;
+        graphics::Thickness Thickness = Thickness::Normal;
+
+        bool IsDown(std::int64_t step) const { return static_cast<int>(Style) >> (step & 15) & 1; }
+        void Mark(std::uint8_t& pixel) const { pixel = (pixel & Kept) ^ Value; }
+    };
 
     std::uint8_t PixelValue(int color) const;
     Pen LinePen() const;
     std::uint8_t* Address(int x, int y) { return &frame.Pixels[y * frame.Width + x]; }
+    Point OnCanvas(int x, int y) const;
     // These take canvas coordinates.
     void Fill(const Rect& area, std::uint8_t value);
     void Stroke(Point from, Point to, const Pen& pen);
-    void StraightStroke(const Rect& line, const Pen& pen);
-    void SlantedStroke(Point from, Point to, const Pen& pen);
-    void BitmapText(Point corner, std::string_view text);
-    void StrokedText(Point corner, std::string_view text);
+    void ThinStroke(Point from, Point to, const Pen& pen);
+    void StraightStroke(const Rect& line, Pen pen);
+    void SlantedStroke(Point from, Point to, Pen pen);
+    void BitmapCharacter(Point corner, char character);
+    void StrokedCharacter(Point corner, char character);
 
     Image frame;
     int maxColor = White;

@@ -16,6 +16,9 @@ TInputEvent GetMouseEvent();
 
 // The oldest waiting key as the BIOS has it, which stays where it is.
 std::optional<KeyWord> PeekKey();
+// Takes the key out of the waiting ones, wherever it stands; the others keep their order. This is
+// how long work looks for Esc.
+bool TakeKey(KeyWord key);
 
 // The event manager, without which there are no mouse events.
 void InitEvents();

@@ -20,10 +20,14 @@ public:
 
     // The rest concerns sources of the graphics screen.
     virtual bool HasDisplay() { return false; }
+    virtual void Show() {}
     virtual void MovePointer(int /*x*/, int /*y*/) {}
     // Graphics mode has ended.
     virtual void Close() {}
 };
+
+// Gives the machine its keyboard and its mouse, unless it has them.
+void InstallDevices();
 
 // For sources.
 void DeliverKey(KeyWord key);
@@ -37,6 +41,9 @@ void UseScreenSource(bool on);
 
 // Whether somebody can see the graphics screen and answer.
 bool UserAtDisplay();
+
+// Shows what was drawn now, if the screen's window is open. Waiting does that by itself.
+void ShowScreen();
 
 // Asks the source, but only every few milliseconds. The event readers call it.
 void PollSource();

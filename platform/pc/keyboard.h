@@ -18,11 +18,11 @@ public:
 
     // Raises interrupt 09h. The key is lost when a handler there does not chain to the BIOS.
     void Press(Word key);
+    // Takes the oldest such key out of the buffer, wherever it stands. False when there is none.
+    bool Withdraw(Word key);
 
 private:
     bool Serve(Registers& registers);
-    void Peek(Registers& registers);
-    void Read(Registers& registers);
 
     Machine& machine;
     std::optional<Word> arriving;

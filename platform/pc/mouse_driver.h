@@ -47,6 +47,7 @@ private:
     void Reset();
     bool SetPosition(int x, int y);
     void Place(int x, int y);
+    void Describe(Registers& registers) const;
     void Report(Word events);
     void Save(FarPtr buffer);
     void Restore(FarPtr buffer);

@@ -13,6 +13,9 @@ extern int Vesa16DriverNo;
 extern int Mach32DriverNo;
 extern int Svga256DriverNo;
 
+// Gives the machine its VESA BIOS; no driver is registered yet.
+void InitGraphicsDrivers();
+
 void RegisterEgaVgaDriver();
 void RegisterHercMonoDriver();
 void InstallVesa16Driver();
