@@ -4,10 +4,12 @@
 #include "somniva/support/events.h"
 #include "somniva/support/ext_keyboard.h"
 #include "somniva/support/graphics_drivers.h"
+#include "somniva/support/graphics_mode.h"
 #include "somniva/support/mouse.h"
 #include "somniva/support/program_error.h"
 #include "somniva/support/save_under.h"
 #include "somniva/support/site_settings.h"
+#include "somniva/support/text_screen.h"
 #include "somniva/support/unit_version.h"
 
 namespace somniva {
@@ -21,6 +23,8 @@ void InitRoot()
 
 void InitScreen()
 {
+    ProgramErrorProc = ShowProgramError;
+    InitTextScreen();
     InitGraphicsDrivers();
 }
 

@@ -1,0 +1,234 @@
+#include "platform/host/sdl/window.h"
+
+#include "platform/host/process.h"
+#include "platform/host/sdl/keys.h"
+
+#include <SDL.h>
+
+#include <string_view>
+#include <utility>
+
+namespace host {
+namespace {
+
+constexpr const char* OwnerKey = "owner";
+constexpr Size SmallestWindow{160, 100};
+
+bool Connect()
+{
+    // Left to itself, SDL tries every driver that it has, slowly and noisily.
+    const bool x11 = GetSetting("DISPLAY").has_value();
+    if (!x11 && !GetSetting("WAYLAND_DISPLAY"))
+        return false;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, x11 ? "x11" : "wayland");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0)
+        return false;
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    // X11's own window surface is three times as fast as one that goes through OpenGL.
+    if (driver == "x11")
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return driver != "dummy" && driver != "offscreen";
+}
+
+Size WindowSizeFor(Size picture)
+{
+    const Size desktop = DesktopSize().value_or(picture);
+    const bool fits = picture.Width <= desktop.Width && picture.Height <= desktop.Height;
+    return fits ? picture : Scaling(picture, desktop).Fitted();
+}
+
+// Every event that belongs to a window has the window's number in the same place.
+Window* TargetOf(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_WINDOWEVENT:
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (SDL_Window* window = SDL_GetWindowFromID(event.window.windowID))
+            return static_cast<Window*>(SDL_GetWindowData(window, OwnerKey));
+    }
+    return nullptr;
+}
+
+std::optional<WindowEvent> KeyEvent(std::optional<KeyStroke> stroke)
+{
+    if (!stroke)
+        return std::nullopt;
+    return WindowEvent{.What = WindowEvent::Kind::Key, .Stroke = *stroke};
+}
+
+Area PaintSurface(SDL_Surface* surface, const Picture& picture, Area changed)
+{
+    return Scaling(picture.Size, {surface->w, surface->h})
+        .Paint(picture, changed, static_cast<std::uint32_t*>(surface->pixels), surface->pitch / 4);
+}
+
+// For the rare display whose pixels are not RRGGBB.
+Area PaintConverted(SDL_Surface* surface, const Picture& picture, Area changed)
+{
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> plain(
+        SDL_CreateRGBSurfaceWithFormat(0, surface->w, surface->h, 32, SDL_PIXELFORMAT_RGB888),
+        SDL_FreeSurface);
+    if (!plain)
+        return {};
+    const Area painted = PaintSurface(plain.get(), picture, changed);
+    SDL_Rect rect{painted.X, painted.Y, painted.Width, painted.Height};
+    SDL_BlitSurface(plain.get(), &rect, surface, &rect);
+    return painted;
+}
+
+} // namespace
+
+bool HasDisplay()
+{
+    static const bool connected = Connect();
+    return connected;
+}
+
+std::optional<Size> DesktopSize()
+{
+    SDL_DisplayMode mode;
+    if (!HasDisplay() || SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return std::nullopt;
+    return Size{mode.w, mode.h};
+}
+
+std::optional<WindowEvent> NextWindowEvent(Milliseconds limit)
+{
+    SDL_Event event;
+    if (limit.count() > 0)
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(limit.count()));
+    else if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
+        SDL_PumpEvents();
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        Window* target = TargetOf(event);
+        if (auto translated = target ? target->Translate(event) : std::nullopt) {
+            translated->Target = target;
+            return translated;
+        }
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<Window> Window::Open(const Options& options)
+{
+    if (!HasDisplay())
+        return nullptr;
+    const Uint32 flags =
+        options.FullScreen
+            ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_KEYBOARD_GRABBED | SDL_WINDOW_MOUSE_GRABBED
+        : options.Resizable ? SDL_WINDOW_RESIZABLE
+                            : 0;
+    const Size size = WindowSizeFor(options.PictureSize);
+    SDL_Window* opened = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.Width, size.Height, flags);
+    if (!opened)
+        return nullptr;
+    if (flags & SDL_WINDOW_RESIZABLE)
+        SDL_SetWindowMinimumSize(opened, SmallestWindow.Width, SmallestWindow.Height);
+    SDL_ShowCursor(options.ShowPointer ? SDL_ENABLE : SDL_DISABLE);
+    std::unique_ptr<Window> window(new Window(opened, options.PictureSize));
+    SDL_SetWindowData(opened, OwnerKey, window.get());
+    return window;
+}
+
+Window::~Window()
+{
+    SDL_DestroyWindow(window);
+}
+
+void Window::Present(const Picture& picture, Area changed)
+{
+    SetPictureSize(picture.Size);
+    SDL_Surface* surface = stale || !changed.Empty() ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface)
+        return;
+    if (stale) {
+        SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 0, 0, 0));
+        changed = {0, 0, pictureSize.Width, pictureSize.Height};
+    }
+    Area painted = surface->format->format == SDL_PIXELFORMAT_RGB888
+                       ? PaintSurface(surface, picture, changed)
+                       : PaintConverted(surface, picture, changed);
+    if (std::exchange(stale, false))
+        painted = {0, 0, surface->w, surface->h};
+    const SDL_Rect rect{painted.X, painted.Y, painted.Width, painted.Height};
+    SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+}
+
+void Window::SetPictureSize(Size size)
+{
+    if (std::exchange(pictureSize, size) == size)
+        return;
+    const Size fitted = WindowSizeFor(size);
+    SDL_SetWindowSize(window, fitted.Width, fitted.Height);
+    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    stale = true;
+    pointer.reset();
+    placed.reset();
+}
+
+void Window::MovePointer(int x, int y)
+{
+    const Scaling scaling = CurrentScaling();
+    const Spot spot{scaling.X.ToWindow(x), scaling.Y.ToWindow(y)};
+    placed = {spot, {x, y}};
+    if (std::exchange(pointer, spot) != spot)
+        SDL_WarpMouseInWindow(window, spot.X, spot.Y);
+}
+
+Scaling Window::CurrentScaling() const
+{
+    Size size;
+    SDL_GetWindowSize(window, &size.Width, &size.Height);
+    return {pictureSize, size};
+}
+
+std::optional<WindowEvent> Window::Translate(const SDL_Event& event)
+{
+    switch (event.type) {
+    case SDL_KEYDOWN: return KeyEvent(StrokeOfKey(event.key.keysym));
+    case SDL_TEXTINPUT: return KeyEvent(StrokeOfText(event.text));
+    case SDL_MOUSEMOTION: return PointerAt({event.motion.x, event.motion.y});
+    case SDL_WINDOWEVENT: return TranslateChange(event.window.event);
+    default: break;
+    }
+    const int button = event.button.button == SDL_BUTTON_LEFT    ? 1
+                       : event.button.button == SDL_BUTTON_RIGHT ? 2
+                                                                 : 0;
+    buttons = event.type == SDL_MOUSEBUTTONDOWN ? buttons | button : buttons & ~button;
+    return WindowEvent{.What = WindowEvent::Kind::MouseButtons, .Buttons = buttons};
+}
+
+std::optional<WindowEvent> Window::TranslateChange(int change)
+{
+    switch (change) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED: placed.reset(); [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+        stale = true;
+        return WindowEvent{WindowEvent::Kind::NeedsPresenting};
+    case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{WindowEvent::Kind::FocusLost};
+    case SDL_WINDOWEVENT_CLOSE: return WindowEvent{WindowEvent::Kind::Close};
+    default: return std::nullopt;
+    }
+}
+
+// In a shrunk window a spot stands for several of the picture's pixels: the one that the program
+// chose must come back, or it would place the pointer again without end.
+WindowEvent Window::PointerAt(Spot spot)
+{
+    pointer = spot;
+    const Scaling scaling = CurrentScaling();
+    const Spot at = placed && placed->InWindow == spot
+                        ? placed->InPicture
+                        : Spot{scaling.X.ToPicture(spot.X), scaling.Y.ToPicture(spot.Y)};
+    return {.What = WindowEvent::Kind::MouseMove, .X = at.X, .Y = at.Y, .Buttons = buttons};
+}
+
+} // namespace host
