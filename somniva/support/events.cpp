@@ -46,8 +46,13 @@ TInputEvent NextEvent()
 
 void PutBackEvent(const TInputEvent& event)
 {
-    if (EventPushBackQueue.size() < PushBackLimit)
+    if (!PushBackQueueFull())
         EventPushBackQueue.push_back(event);
+}
+
+bool PushBackQueueFull()
+{
+    return EventPushBackQueue.size() >= PushBackLimit;
 }
 
 void ClearPushBackQueue()

@@ -11,8 +11,8 @@
 
 namespace somniva {
 
-// Rows stop at +-FarthestRow, well outside every screen.
-inline constexpr int FarthestRow = 32767;
+// Computed rows and columns stop at plus and minus these, well outside every screen.
+inline constexpr int FarthestRow = 32767, FarthestColumn = 32767;
 
 // `y0` is the row of value 0 and `scale` is in pixels per unit.
 int SingleValueToY(float value, int y0, float scale);

@@ -15,7 +15,7 @@ inline constexpr std::size_t MaxComponents = 40;
 
 class TEdfTrace : public TTrace {
 public:
-    explicit TEdfTrace(TEdfSignalWindow& window);
+    explicit TEdfTrace(TEdfSignalWindow& owner);
 
     // Signal numbers from 1; a negative one is subtracted. Sets the name, the calibration and the
     // sample frequency. False, with nothing changed, for an empty or too long list, a signal that
@@ -64,7 +64,7 @@ private:
     void ContinuePage();
     void DrawRecord();
     std::span<const std::int16_t> CombineSignals(std::size_t offset, std::size_t count);
-    void ApplyFilters();
+    std::span<const std::int16_t> ApplyFilters(std::span<const std::int16_t> combined);
     double Gain() const;
 
     void DrawCalibration() const;

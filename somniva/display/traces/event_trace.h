@@ -14,7 +14,7 @@ class TAnalysisWindow;
 // By itself it draws nothing; NewEventTrace makes the five kinds that do.
 class TEventTrace : public TTrace {
 public:
-    explicit TEventTrace(TAnalysisWindow& window);
+    explicit TEventTrace(TAnalysisWindow& owner);
     // Writes the block back. The window stops using the trace for scoring and annotations.
     ~TEventTrace() override;
 
@@ -63,8 +63,6 @@ protected:
     void DrawLineAcross(int row) const;
 
 private:
-    void CloseBlock();
-
     TAnalysisWindow& window;
     TEventBlock* block = nullptr;
     TEventKind eventKind = ekNone;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/dos/text_file.h"
+#include "platform/graphics/geometry.h"
 #include "somniva/display/filters/fft.h"
 
 #include <array>
@@ -26,7 +27,7 @@ public:
     void Reset();
     void Feed(std::span<const std::int16_t> samples);
     // The weighted amplitudes from 0 Hz to half the sample frequency; empty when nothing was fed.
-    std::vector<float> Finish();
+    std::vector<float> Finish() const;
     void Draw();
 
     // The physical amplitude that the box shows; for an uncalibrated trace, pixels per raw unit.
@@ -47,8 +48,8 @@ public:
 private:
     friend class TEdfTrace;
 
-    void DrawTexts() const;
-    void DrawAxis() const;
+    void DrawTexts(graphics::Point corner) const;
+    void DrawAxis(graphics::Point corner) const;
 
     TEdfTrace& owner;
     bool spectrumOn = false;

@@ -70,8 +70,6 @@ public:
     bool MarkShareShown() const { return markShareShown; }
     void ShowMarkShare();
     void HideMarkShare();
-    // The marks are drawn by XOR, so a second call takes them away.
-    void DrawMarkShare();
     void FreeMarks();
 
     // False for a trace that shows no signal or event yet; the layout file leaves it out.
@@ -105,22 +103,24 @@ public:
     // Pixels per raw unit; of an event trace, the height of its strip.
     float Scale = 1;
 
-    int CursorHeightInPixels() const { return ValueToY(0) - ValueToY(CursorHeight); }
+    int CursorHeightInPixels() const;
 
 protected:
     explicit TTrace(TSignalWindow& window);
 
     int DataColor() const { return IsActiveTrace() ? ActiveTraceColor : TraceColor; }
 
+    // Empty for a text that is no number.
+    static std::optional<float> LabelValue(const std::string& text);
+
+    // Stands for the unit in a layout file when the label's two numbers are rows.
     static constexpr std::string_view NoCalibration = "NoCalib";
 
 private:
-    struct MarkBand {
-        int Top, Height;
-    };
-    MarkBand Band() const;
-    void SetMark(int column, bool marked, MarkBand band);
-    void DrawShareText(MarkBand band) const;
+    // The marks are drawn by XOR, so a second call takes them away.
+    void DrawMarkShare();
+    void SetMark(int column, bool marked);
+    void DrawShareText() const;
 
     TSignalWindow& owner;
     int position = 0;
@@ -130,6 +130,7 @@ private:
     int lastMarkDirection = 0;
     bool markShareShown = false;
     bool marking = false;
+    int markTop = 0, markHeight = 0, markColor = 0; // as the marks are shown
 };
 
 } // namespace somniva

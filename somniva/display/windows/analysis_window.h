@@ -51,15 +51,20 @@ private:
     TAnalysisWindow(TDisplayContext& context, const std::string& name, const TRect& bounds,
                     std::shared_ptr<TEventFile> opened);
 
+    // Closes the trace's block, if any, and stops using the trace for scoring and annotations.
+    void Unlink(const TEventTrace& trace, TEventBlock*& block);
+    void ReportFailure() const;
+
+    void StartScoring(const std::string& scorer, TEventKind kind);
     TEventTrace* OpenScoring(const std::string& scorer, TEventKind kind, IfMissing ifMissing);
     TEventTrace* FindScoringTrace(const std::string& scorer, TEventKind kind) const;
-    TEventBlock* CreateScoring(const std::string& scorer, TEventKind kind);
     void CoverRecording(TEventBlock& block) const;
     void PlaceBelowOthers(TEventTrace& trace);
 
     std::shared_ptr<TEventFile> eventFile;
     TEventTrace* scoringTrace = nullptr;
     TEventTrace* annotationTrace = nullptr;
+    bool closing = false; // a failure to save has been reported once already
 };
 
 } // namespace somniva

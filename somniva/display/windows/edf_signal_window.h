@@ -59,7 +59,9 @@ private:
     bool FetchRecord(TEdfTrace& trace, std::int32_t record);
     void ProcessDeferred();
 
-    void HandleScoringEvent(TInputEvent& event);
+    std::unique_ptr<TDragShape> NewCursor(TCursorKind mode) const;
+    void HandleScoringEvent(TInputEvent& event, TEventTrace& scoring);
+    void MarkColumns(const TInputEvent& event);
     void DrawReadout() override;
 
     std::unique_ptr<TEdfFile> file;

@@ -13,6 +13,7 @@
 #include "somniva/support/maths.h"
 #include "somniva/toolkit/drag_shape.h"
 
+#include <array>
 #include <memory>
 #include <utility>
 
@@ -51,7 +52,7 @@ public:
     Extended Span() const { return EndSeconds - StartSeconds; }
     int ColumnOf(Extended time) const { return DataLeft + WidthOf(time - StartSeconds); }
     Extended TimeAt(int column) const { return StartSeconds + SecondsOf(column - DataLeft); }
-    int WidthOf(Extended seconds) const { return Round(seconds * (DataRight - DataLeft) / Span()); }
+    int WidthOf(Extended seconds) const;
     Extended SecondsOf(int pixels) const { return pixels * Span() / (DataRight - DataLeft); }
     // To the nearest second.
     TDateTime DateTimeAt(Extended time) const;
@@ -100,6 +101,7 @@ public:
     void DrawSyncMarkers();
     // Nothing when they are not drawn.
     void EraseSyncMarkers();
+    bool SyncMarkersDrawn() const { return syncMarkersDrawn; }
 
     // Only an EDF window has cursors.
     virtual void SetCursorMode(TCursorKind mode);
@@ -152,22 +154,23 @@ protected:
     void SetTimeBase(const TDateTime& base, Extended length, Extended duration);
     // A window's traces use its file, so they go first.
     void FreeTraces();
-    // The title is cut to the room from its column up to `right`.
-    void DrawTitleBar(std::string title, int left, int right);
+    // A distance in the old inner rectangle as the same share of the present one.
+    int RescaledX(int x, const TRect& oldInner) const;
+    int RescaledY(int y, const TRect& oldInner) const;
+    // The title is cut to `room` pixels.
+    void DrawTitleBar(const std::string& title, int column, int room);
     void SetCursor(TCursorKind mode, std::unique_ptr<TDragShape> shape);
-    // False when the count is not a usable number.
-    static bool LoadTraceCount(dos::TextReader& file, int& count);
+    static int LoadTraceCount(dos::TextReader& file);
 
     virtual void DrawReadout();
     void DrawReadoutLine(int line, const std::string& text);
 
 private:
-    friend class TTrace;
-    friend class LiftedShapes;
-
     void Insert(std::unique_ptr<TTrace> trace);
     void Paint(void (TSignalWindow::*drawTraces)());
-    void ToggleSyncLines() const;
+    void DrawEachTrace(void (TTrace::*draw)());
+    void Fill(const TRect& area, int color);
+    void FitMargins(int left, int right);
 
     TDisplayContext& context;
     const TWindowKind kind;
@@ -176,8 +179,8 @@ private:
     std::unique_ptr<TDragShape> cursor;
     TCursorKind cursorMode = ckNone;
 
-    int syncMarker1 = 0, syncMarker2 = 0; // screen columns
-    int syncColor = 0;                    // as they were drawn
+    std::array<int, 2> syncPercents{};
+    int syncColor = 0; // as they were drawn
     bool syncMarkersDrawn = false;
 };
 
