@@ -9,8 +9,8 @@
 namespace somniva {
 namespace {
 
+constexpr unsigned GroupRead = 0040;
 constexpr unsigned GroupWrite = 0020;
-constexpr unsigned GroupReadWrite = 0060;
 
 TWriteFailure ToFailure(dos::Error error)
 {
@@ -38,17 +38,17 @@ bool HasName(const host::File& file, const std::string& path)
 }
 
 // Without this the first scorer's umask would shut the colleagues out, although the directory
-// lets them replace the file anyway.
+// lets them replace the file anyway. One who keeps files private keeps this one so too.
 void ShareWithGroupOf(const std::string& directory, host::File& file)
 {
     const auto shared = host::StatusOf(directory);
     auto own = file.Status();
-    if (!shared || !own || !(shared->Permissions & GroupWrite))
+    if (!shared || !own || !(shared->Permissions & GroupWrite) || !(own->Permissions & GroupRead))
         return;
     file.TrySetOwner(own->Owner, shared->Group);
     own = file.Status();
     if (own && own->Group == shared->Group)
-        (void)file.SetPermissions(own->Permissions | GroupReadWrite);
+        (void)file.SetPermissions(own->Permissions | GroupWrite);
 }
 
 TWriteFailure CommitLocked(dos::FileReplacement& replacement, std::string_view bytes,
