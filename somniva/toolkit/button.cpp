@@ -13,8 +13,8 @@ void AwaitRelease()
     TInputEvent event;
     do
         event = NextEvent();
-    while (event.What == evMouseMove || event.What == evMouseAuto);
-    if (event.What != evMouseUp)
+    while ((event.What & evMouse) && event.Buttons != 0);
+    if (!(event.What & evMouse))
         PutBackEvent(event);
 }
 
