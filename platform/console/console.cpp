@@ -67,8 +67,7 @@ std::string Put(char ch, int width)
         NextRow();
     ++column;
     lastUsedRow = std::max(lastUsedRow, row);
-    const bool control = static_cast<unsigned char>(ch) < ' ' || ch == 0x7F;
-    return control ? "?" : dos::ToUtf8({&ch, 1});
+    return dos::ToPrintableUtf8(ch);
 }
 
 } // namespace

@@ -37,6 +37,12 @@ std::string ToUtf8(std::string_view codePageText)
     return text;
 }
 
+std::string ToPrintableUtf8(char ch)
+{
+    const char32_t codePoint = ToUnicode(ch);
+    return codePoint < ' ' || codePoint == 0x7F ? "?" : EncodeUtf8(codePoint);
+}
+
 std::string FromUtf8(std::string_view utf8Text)
 {
     std::string text;

@@ -12,6 +12,8 @@ char32_t ToUnicode(char ch);
 std::optional<char> FromUnicode(char32_t codePoint);
 
 std::string ToUtf8(std::string_view codePageText);
+// For a terminal, which would obey a control character: those become "?".
+std::string ToPrintableUtf8(char ch);
 
 // For showing a host name: what the code page lacks becomes "?".
 std::string FromUtf8(std::string_view utf8Text);

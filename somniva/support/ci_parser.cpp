@@ -1,9 +1,9 @@
 #include "somniva/support/ci_parser.h"
 
-#include "platform/console/console.h"
 #include "platform/dos/files.h"
 #include "platform/dos/program.h"
 #include "somniva/support/disk.h"
+#include "somniva/support/text_screen.h"
 #include "somniva/support/texts.h"
 
 namespace somniva {
@@ -125,9 +125,9 @@ void TCIParser::Error(TError code, bool fatal) const
     case GeneralError: text = "General error"; break;
     case UnexpectedToken: break;
     }
-    console::WriteLine();
-    console::WriteLine("Error TCIParser : " + text + "  (" + Token + ")");
-    console::WriteLine();
+    Output.WriteLine();
+    Output.WriteLine("Error TCIParser : " + text + "  (" + Token + ")");
+    Output.WriteLine();
     if (fatal)
         dos::Halt(code);
 }

@@ -1,5 +1,6 @@
 #include "somniva/support/graphics_mode.h"
 
+#include "platform/console/terminal_keys.h"
 #include "platform/dos/program.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/source.h"
@@ -64,6 +65,7 @@ void ShowProgramError(bool fatal, const std::string& message)
     Output.WriteLine();
     Output.WriteLine(fatal ? "press any key to terminate execution"
                            : "press any key to continue execution");
+    const console::EnterAtEndOfInput anyKeyWillDo;
     ReadKeyBlinking();
     if (!fatal)
         return;

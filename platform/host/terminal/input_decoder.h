@@ -10,6 +10,10 @@
 
 namespace host {
 
+// What makes a terminal send clicks, and stop again.
+inline constexpr std::string_view ReportClicks = "\x1B[?1000h\x1B[?1006h";
+inline constexpr std::string_view ReportNoClicks = "\x1B[?1006l\x1B[?1000l";
+
 // The left button going down or up, on a cell counted from 0.
 struct TerminalClick {
     int Column = 0, Row = 0;

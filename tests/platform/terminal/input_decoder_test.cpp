@@ -1,0 +1,58 @@
+#include "platform/host/terminal/input_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace host {
+namespace {
+
+auto Fields(const KeyStroke& key)
+{
+    return std::tuple(key.Key, int(key.Character), key.Shift, key.Ctrl, key.Alt);
+}
+
+TEST(InputDecoder, AKeyIsKnownAtItsLastByteAndTakesNothingOfTheNext)
+{
+    const struct {
+        std::string Bytes;
+        KeyStroke Key;
+    } cases[] = {
+        {"\r", {Key::Enter}},
+        {"\x7F", {Key::Backspace}},
+        {"\x15", {.Character = 'u', .Ctrl = true}},
+        {"é", {.Character = U'é'}},
+        {"🌙", {.Character = U'🌙'}},
+        {"\033i", {.Character = 'i', .Alt = true}},
+        {"\033[D", {Key::Left}},
+        {"\033OD", {Key::Left}},
+        {"\033[1~", {Key::Home}},
+        {"\033[15~", {Key::F5}},
+        {"\033[Z", {.Key = Key::Tab, .Shift = true}},
+        {"\033[3;5~", {.Key = Key::Delete, .Ctrl = true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Bytes));
+        for (std::size_t length = 0; length < c.Bytes.size(); ++length)
+            EXPECT_FALSE(DecodeInput(c.Bytes.substr(0, length)));
+        const DecodedInput decoded = DecodeInput(c.Bytes + "x").value();
+        EXPECT_EQ(decoded.Length, c.Bytes.size());
+        EXPECT_EQ(Fields(std::get<KeyStroke>(decoded.Input)), Fields(c.Key));
+    }
+}
+
+TEST(InputDecoder, WhatIsNoKeyIsSkippedWholeAndCostsNoKey)
+{
+    // An unknown sequence, the mouse wheel, a stray byte and a character that breaks off.
+    for (const std::string bytes : {"\033[200~", "\033[<64;5;5M", "\x80", "\xE2\x82"}) {
+        const DecodedInput decoded = DecodeInput(bytes + "x").value();
+        EXPECT_EQ(decoded.Length, bytes.size());
+        EXPECT_TRUE(std::holds_alternative<std::monostate>(decoded.Input));
+    }
+    const DecodedInput esc = DecodeInput("\033\033[A").value();
+    EXPECT_EQ(esc.Length, 1u);
+    EXPECT_EQ(std::get<KeyStroke>(esc.Input).Key, Key::Esc);
+}
+
+} // namespace
+} // namespace host
