@@ -40,7 +40,7 @@ TTextRow ThresholdRow(const TSignalWindow& window, const TEdfTrace& trace)
     const Extended frequency = trace.SampleFrequency;
 
     TTextRow row;
-    row.Add("FileName", dos::FromUtf8(UpperCase(window.Name)));
+    row.Add("FileName", dos::FromUtf8(UpperCase(dos::ExpandPath(window.Name))));
     row.Add("StartDate", start.GetDateText());
     row.Add("StartTime", start.GetTimeText());
     row.Add("EndDate", end.GetDateText());
