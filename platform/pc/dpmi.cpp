@@ -1,6 +1,7 @@
 #include "platform/pc/dpmi.h"
 
 #include "platform/pc/machine.h"
+#include "platform/pc/residency/remote_machine.h"
 
 #include <algorithm>
 #include <vector>
@@ -14,6 +15,7 @@ constexpr Word LocalTableRing3 = 7;
 constexpr std::size_t MaxDescriptors = 8192;
 
 std::vector<Word> descriptors; // their segments
+std::unique_ptr<RemoteMachine> resident;
 
 } // namespace
 
@@ -51,7 +53,22 @@ void GlobalDosFree(Word selector)
 
 void SimulateInterrupt(Byte number, Registers& registers)
 {
-    TheMachine().Interrupt(number, registers);
+    if (resident)
+        resident->Interrupt(number, registers);
+    else
+        TheMachine().Interrupt(number, registers);
+}
+
+ResidentAttachment::ResidentAttachment()
+{
+    resident = RemoteMachine::Connect();
+    if (resident)
+        resident->StartWindows();
+}
+
+ResidentAttachment::~ResidentAttachment()
+{
+    resident.reset();
 }
 
 } // namespace pc::dpmi

@@ -10,15 +10,9 @@ constexpr Word FirstFreeSegment = 0x0800;
 constexpr Word VideoSegment = 0xA000;
 constexpr Word RomSegment = 0xF000;
 constexpr Byte TextMode = 3;
-constexpr Byte TimerInterrupt = 0x08;
 constexpr host::Milliseconds Day = std::chrono::hours(24);
 
 std::unique_ptr<Machine> theMachine;
-
-FarPtr VectorAddress(Byte number)
-{
-    return {0, static_cast<Word>(number * 4)};
-}
 
 host::Milliseconds TimeOfDay()
 {
@@ -38,30 +32,10 @@ Machine::Machine()
     Ticks();
 }
 
-Byte Machine::ReadByte(FarPtr address) const
-{
-    return memory[address.Linear()];
-}
-
-Word Machine::ReadWord(FarPtr address) const
-{
-    return MakeWord(ReadByte(address + 1), ReadByte(address));
-}
-
-Dword Machine::ReadDword(FarPtr address) const
-{
-    return Dword{ReadWord(address + 2)} << 16 | ReadWord(address);
-}
-
-FarPtr Machine::ReadPointer(FarPtr address) const
-{
-    return {.Segment = ReadWord(address + 2), .Offset = ReadWord(address)};
-}
-
 void Machine::Read(FarPtr address, std::span<Byte> bytes) const
 {
     for (int i = 0; i < std::ssize(bytes); ++i)
-        bytes[i] = ReadByte(address + i);
+        bytes[i] = memory[(address + i).Linear()];
 }
 
 std::string Machine::ReadText(FarPtr address, std::size_t length) const
@@ -71,33 +45,10 @@ std::string Machine::ReadText(FarPtr address, std::size_t length) const
     return {bytes.begin(), bytes.end()};
 }
 
-void Machine::WriteByte(FarPtr address, Byte value)
-{
-    memory[address.Linear()] = value;
-}
-
-void Machine::WriteWord(FarPtr address, Word value)
-{
-    WriteByte(address, Low(value));
-    WriteByte(address + 1, High(value));
-}
-
-void Machine::WriteDword(FarPtr address, Dword value)
-{
-    WriteWord(address, static_cast<Word>(value));
-    WriteWord(address + 2, static_cast<Word>(value >> 16));
-}
-
-void Machine::WritePointer(FarPtr address, FarPtr value)
-{
-    WriteWord(address, value.Offset);
-    WriteWord(address + 2, value.Segment);
-}
-
 void Machine::Write(FarPtr address, std::span<const Byte> bytes)
 {
     for (int i = 0; i < std::ssize(bytes); ++i)
-        WriteByte(address + i, bytes[i]);
+        memory[(address + i).Linear()] = bytes[i];
 }
 
 void Machine::WriteText(FarPtr address, std::string_view text)
@@ -129,6 +80,18 @@ bool Machine::Free(Word segment)
     return true;
 }
 
+void Machine::Shrink(Word segment, Word paragraphs)
+{
+    if (paragraphs > 0 && paragraphs < BlockSize(segment))
+        blocks[segment] = paragraphs;
+}
+
+Word Machine::BlockSize(Word segment) const
+{
+    const auto block = blocks.find(segment);
+    return block == blocks.end() ? 0 : block->second;
+}
+
 void Machine::SetHandler(FarPtr address, Handler handler)
 {
     handlers[address.Linear()] = std::make_shared<Handler>(std::move(handler));
@@ -149,16 +112,6 @@ void Machine::Call(FarPtr address, Registers& registers)
     // Held on to, because the handler may free the block that it lies in.
     const auto handler = found->second;
     (*handler)(registers);
-}
-
-FarPtr Machine::GetVector(Byte number) const
-{
-    return ReadPointer(VectorAddress(number));
-}
-
-void Machine::SetVector(Byte number, FarPtr address)
-{
-    WritePointer(VectorAddress(number), address);
 }
 
 void Machine::Interrupt(Byte number, Registers& registers)
@@ -182,12 +135,11 @@ void Machine::Plug(std::shared_ptr<PortDevice> device)
 
 Dword Machine::In(Word port, int size)
 {
-    const Dword allOnes = 0xFFFFFFFFu >> (32 - 8 * size);
     for (const auto& device : devices | std::views::reverse) {
         if (const auto value = device->In(port, size))
-            return *value & allOnes;
+            return *value & AllOnes(size);
     }
-    return allOnes;
+    return AllOnes(size);
 }
 
 void Machine::Out(Word port, int size, Dword value)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "platform/host/clock.h"
-#include "platform/pc/registers.h"
+#include "platform/pc/bus.h"
 
 #include <functional>
 #include <map>
@@ -18,6 +18,7 @@
 
 namespace pc {
 
+inline constexpr Byte TimerInterrupt = 0x08;
 inline constexpr FarPtr VideoModeAddress{0x40, 0x49};
 inline constexpr FarPtr TickCountAddress{0x40, 0x6C};
 inline constexpr Dword TicksPerDay = 0x1800B0;
@@ -38,7 +39,7 @@ public:
     virtual bool Out(Word port, int size, Dword value) = 0;
 };
 
-class Machine {
+class Machine final : public Bus {
 public:
     using Handler = std::function<void(Registers&)>;
     // Answers false to pass the call on to the handler that was there before.
@@ -48,23 +49,19 @@ public:
     Machine(const Machine&) = delete;
     Machine& operator=(const Machine&) = delete;
 
-    Byte ReadByte(FarPtr address) const;
-    Word ReadWord(FarPtr address) const;
-    Dword ReadDword(FarPtr address) const;
-    FarPtr ReadPointer(FarPtr address) const;
-    void Read(FarPtr address, std::span<Byte> bytes) const;
+    void Read(FarPtr address, std::span<Byte> bytes) const override;
+    void Write(FarPtr address, std::span<const Byte> bytes) override;
     std::string ReadText(FarPtr address, std::size_t length) const;
-    void WriteByte(FarPtr address, Byte value);
-    void WriteWord(FarPtr address, Word value);
-    void WriteDword(FarPtr address, Dword value);
-    void WritePointer(FarPtr address, FarPtr value);
-    void Write(FarPtr address, std::span<const Byte> bytes);
     void WriteText(FarPtr address, std::string_view text);
 
     // Conventional memory. The answer is the block's segment.
     std::optional<Word> Allocate(Word paragraphs);
-    // Also forgets the handlers inside the block. False when no block starts there.
-    bool Free(Word segment);
+    // Also forgets the handlers inside the block.
+    bool Free(Word segment) override;
+    // Gives back what lies behind the first `paragraphs` of the block.
+    void Shrink(Word segment, Word paragraphs);
+    // In paragraphs; 0 when no block starts there.
+    Word BlockSize(Word segment) const;
 
     void SetHandler(FarPtr address, Handler handler);
     // Registers the handler at the next free address of the ROM.
@@ -72,17 +69,14 @@ public:
     // Calling an address without a handler changes nothing.
     void Call(FarPtr address, Registers& registers);
 
-    // A vector that nobody has set is null.
-    FarPtr GetVector(Byte number) const;
-    void SetVector(Byte number, FarPtr address);
-    void Interrupt(Byte number, Registers& registers);
+    void Interrupt(Byte number, Registers& registers) override;
     // Puts a BIOS service or a driver in front of the vector's present handler.
     void AddService(Byte number, Service service);
 
-    // The device plugged in last is asked first. A port that nobody answers reads as all ones.
+    // The device plugged in last is asked first.
     void Plug(std::shared_ptr<PortDevice> device);
-    Dword In(Word port, int size);
-    void Out(Word port, int size, Dword value);
+    Dword In(Word port, int size) override;
+    void Out(Word port, int size, Dword value) override;
 
     // The machine's one keyboard, mouse driver or the like, which is installed at the first call.
     template <class T>

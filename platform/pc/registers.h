@@ -25,6 +25,27 @@ constexpr Word MakeWord(Byte high, Byte low)
     return static_cast<Word>(high << 8 | low);
 }
 
+constexpr Word LowWord(Dword dword)
+{
+    return static_cast<Word>(dword);
+}
+
+constexpr Word HighWord(Dword dword)
+{
+    return static_cast<Word>(dword >> 16);
+}
+
+constexpr Dword MakeDword(Word high, Word low)
+{
+    return Dword{high} << 16 | low;
+}
+
+// Every bit of a value of 1, 2 or 4 bytes.
+constexpr Dword AllOnes(int size)
+{
+    return 0xFFFFFFFFu >> (32 - 8 * size);
+}
+
 struct FarPtr {
     Word Segment = 0;
     Word Offset = 0;
