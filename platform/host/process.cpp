@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace host {
 namespace {
@@ -38,6 +39,11 @@ std::optional<std::string> GetSetting(const std::string& name)
 std::string ProgramPath()
 {
     return RealPath("/proc/self/exe").value_or("");
+}
+
+std::int64_t FreeMemory()
+{
+    return std::int64_t{sysconf(_SC_AVPHYS_PAGES)} * sysconf(_SC_PAGESIZE);
 }
 
 void CatchEndSignals()

@@ -1,6 +1,7 @@
 // This process as the host sees it: its environment, its program file and requests to end it.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,9 @@ namespace host {
 std::optional<std::string> GetSetting(const std::string& name);
 
 std::string ProgramPath();
+
+// The bytes of the machine's memory that nothing uses.
+std::int64_t FreeMemory();
 
 // From here on SIGINT, SIGTERM and SIGHUP only ask for the end, and a closed pipe or a file size
 // limit is a failed write instead of a death.

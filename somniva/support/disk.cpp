@@ -33,7 +33,7 @@ bool IsValidFileName(std::string_view path)
     const dos::PathParts parts = dos::SplitPath(dos::ExpandPath(path));
     const std::string characters = parts.Name + Slice(parts.Extension, 1);
     return dos::CanEnter(parts.Directory) &&
-           characters.find_first_of(" .\"/\\[]:|<>+=;,*?") == std::string::npos;
+           characters.find_first_of(ReservedFileNameChars) == std::string::npos;
 }
 
 std::string FileNameWithExt(std::string_view path)

@@ -15,6 +15,7 @@ bool FileExists(std::string_view name);
 // -1 when there is no such file.
 std::int64_t GetFileSizeByName(std::string_view name);
 bool DirExists(std::string_view path);
+inline constexpr std::string_view ReservedFileNameChars = " .\"/\\[]:|<>+=;,*?";
 // True when the directory can be entered and DOS allows every character of the file's name.
 bool IsValidFileName(std::string_view path);
 

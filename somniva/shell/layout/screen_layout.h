@@ -8,6 +8,7 @@ namespace somniva {
 // Rows of the graphics mode in force.
 int WindowAreaTop();
 int WindowAreaBottom();
+TRect ScreenTimeBar();
 
 void DrawScreenTitleBar();
 void DrawScreenTimeBar();

@@ -7,6 +7,8 @@ namespace somniva {
 
 // ekNone when nobody is scoring.
 TEventKind ScoringMode();
+// The block that the scoring in progress goes into, or null.
+TEventBlock* ScoringBlock();
 
 // Saves the scoring in progress and ends it. For any mode but ekNone it asks who is scoring, and
 // makes the event file and the analysis window when they are missing.

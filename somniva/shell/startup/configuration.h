@@ -1,6 +1,8 @@
 // The settings that are read at start; docs/file-formats.md describes their files.
 #pragma once
 
+#include "somniva/report/printing/printer_settings.h"
+
 #include <string>
 
 namespace somniva {
@@ -14,12 +16,15 @@ struct TConfiguration {
     std::string BMPPath;   // empty: the current directory
     std::string PassWFile;
     int NrPARFiles = 0;
-    int PrnType = 1, PrnPort = 1, PrnOrient = 1, NrCopies = 1;
+    TPrinterSettings Printer;
     std::string DataBasePath; // empty: no report tables
-    std::string Prn1Setting, Prn2Setting, Prn3Setting;
 };
 
 extern TConfiguration Config;
+
+inline constexpr std::string_view ProgramSection = "SOMNIVA";
+inline constexpr std::string_view DirectoriesSection = "directories";
+std::string DefaultPasswordFileName();
 
 // Holds the first-run set-up when there is no configuration file, and sets PasswordFileName. The
 // graphics drivers must be registered. An invalid value is fatal.

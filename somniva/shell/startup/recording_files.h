@@ -22,6 +22,8 @@ extern std::string ManFileName;
 bool SearchFiles();
 // Sets ManFileName.
 void FindManFile();
+// Copies the event file into the backup directory. A line on the console says when it could not.
+void BackUpManFile();
 
 // The recording's event file in the directory of automatic analyses, when the search found it.
 std::optional<std::string> FindAutomaticAnalysis();

@@ -5,6 +5,8 @@
 
 namespace somniva {
 
+class TSignalWindow;
+
 // Filters continue only onto the page that directly follows the last one.
 enum class FilterState { Restart, Continue };
 
@@ -12,5 +14,10 @@ enum class FilterState { Restart, Continue };
 // False when nothing changed, as for a start behind the recording's end.
 bool SetDisplayedPeriod(Extended start, Extended duration,
                         FilterState filters = FilterState::Restart);
+
+// Whole seconds, at least one, and few enough for all arithmetic on a page.
+int PageLength(Extended seconds);
+// Sets and draws any window's period, as it is given.
+void ShowPeriod(TSignalWindow& window, Extended start, Extended end, FilterState filters);
 
 } // namespace somniva

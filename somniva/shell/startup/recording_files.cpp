@@ -1,0 +1,148 @@
+#include "somniva/shell/startup/recording_files.h"
+
+#include "platform/dos/code_page.h"
+#include "platform/dos/files.h"
+#include "somniva/recording/edf_file.h"
+#include "somniva/recording/event_file.h"
+#include "somniva/shell/startup/command_line.h"
+#include "somniva/shell/startup/configuration.h"
+#include "somniva/support/disk.h"
+#include "somniva/support/maths.h"
+#include "somniva/support/text_screen.h"
+#include "somniva/support/texts.h"
+
+#include <algorithm>
+
+namespace somniva {
+
+TFileList FoundFiles;
+TRecordingInfo Recording;
+std::string ManFileName;
+
+namespace {
+
+std::string EventFileName()
+{
+    return RecordingName() + ".MAN";
+}
+
+std::shared_ptr<THeaderFile> OpenHeaderFile(const std::string& name,
+                                            std::string* complaint = nullptr)
+{
+    if (auto recording = TEdfFile::Open(name, complaint))
+        return recording;
+    return TEventFile::Open(name, TEventFile::Access::Read);
+}
+
+TFileList FindCandidates()
+{
+    TFileList candidates;
+    for (const std::string& directory : SearchDirectories()) {
+        const std::string shown = dos::FromUtf8(dos::ExpandPath(directory));
+        if (!DirExists(directory))
+            Output.WriteLine("Error changing to directory " + shown);
+        else if (!FindFilesRecursive(directory, RecordingName() + ".*", Recurse::Yes, candidates))
+            Output.WriteLine("Cannot get directory " + shown);
+    }
+    for (const std::string& directory : {Config.MANPath, Config.AUTOPath})
+        FindFilesRecursive(directory, EventFileName(), Recurse::Yes, candidates);
+    return candidates;
+}
+
+// The first file says whose recording it is; each later one can only narrow the period.
+bool MergeRecordingFile(const std::string& name, std::optional<TRecordingInfo>& recording)
+{
+    std::string complaint;
+    const auto file = OpenHeaderFile(name, &complaint);
+    if (!complaint.empty())
+        Output.WriteLine(dos::FromUtf8(name) + ": " + complaint);
+    if (!file || (recording && file->PatientId() != recording->Ident))
+        return false;
+
+    const TDateTime start = file->StartDateTime();
+    TDateTime end = start;
+    end.AddSeconds(Round(file->TotalSeconds()));
+    if (!recording)
+        recording = {file->PatientId(), start, end};
+    recording->StartTime = std::ranges::max(recording->StartTime, start, {}, &TDateTime::Seconds);
+    recording->EndTime = std::ranges::min(recording->EndTime, end, {}, &TDateTime::Seconds);
+    recording->Duration = Trunc(recording->EndTime.Seconds() - recording->StartTime.Seconds());
+    return true;
+}
+
+// At any depth, and under whatever drive or link the directory was named.
+bool LiesIn(const std::string& file, const std::string& directory)
+{
+    for (auto end = file.find('\\'); end != file.npos; end = file.find('\\', end + 1)) {
+        if (dos::SameFile(file.substr(0, end + 1), directory))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool SearchFiles()
+{
+    FoundFiles = {};
+    Recording = {};
+    if (!DirExists(dos::CurrentDirectory())) {
+        Output.WriteLine("SEARCHFILES: Error getting current directory name");
+        return false;
+    }
+
+    std::optional<TRecordingInfo> recording;
+    for (const std::string& name : FindCandidates()) {
+        if (!HasExt(name, ".PAR") && MergeRecordingFile(name, recording))
+            FoundFiles.Insert(name);
+    }
+    Recording = recording.value_or(TRecordingInfo{});
+    return recording.has_value();
+}
+
+void FindManFile()
+{
+    ManFileName = dos::ExpandPath(Config.MANPath + EventFileName());
+    if (const std::string* found = FoundFiles.Find(ManFileName)) {
+        ManFileName = *found;
+        return;
+    }
+    const auto below = std::ranges::find_if(FoundFiles, [](const std::string& name) {
+        return IsEventFileName(name) && LiesIn(name, Config.MANPath) &&
+               !LiesIn(name, Config.AUTOPath);
+    });
+    if (below != FoundFiles.end())
+        ManFileName = *below;
+}
+
+void BackUpManFile()
+{
+    if (Config.MANBackup.empty() || !FileExists(ManFileName))
+        return;
+    const std::string backup = dos::ExpandPath(Config.MANBackup + RecordingName() + ".BAK");
+    const auto file = TEventFile::Open(ManFileName, TEventFile::Access::Read);
+    // The earlier copy may be all that is left of the scorings.
+    if ((!file || file->IsDamaged()) && FileExists(backup))
+        Output.WriteLine("Warning! The .MAN file is damaged. Keeping " + dos::FromUtf8(backup));
+    else if (!CopyFileQuiet(ManFileName, backup))
+        Output.WriteLine("Warning! Unable to make the backup copy " + dos::FromUtf8(backup));
+}
+
+std::optional<std::string> FindAutomaticAnalysis()
+{
+    const std::string* found = FoundFiles.Find(Config.AUTOPath + EventFileName());
+    return found ? std::optional(*found) : std::nullopt;
+}
+
+bool IsEventFileName(std::string_view name)
+{
+    return HasExt(name, ".MAN");
+}
+
+std::string GetRecordingIdent(const std::string& name)
+{
+    const auto file = OpenHeaderFile(name);
+    return file ? file->RecordingId() : "";
+}
+
+} // namespace somniva
