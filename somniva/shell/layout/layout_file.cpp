@@ -30,7 +30,8 @@ void StoreHeading(dos::TextWriter& file)
 {
     // A line end in the identification would shift everything behind it.
     std::string ident = Recording.Ident;
-    std::ranges::replace_if(ident, [](unsigned char ch) { return ch < ' '; }, ' ');
+    std::ranges::replace_if(
+        ident, [](unsigned char ch) { return ch < ' '; }, ' ');
 
     file.WriteLine("SOMNIVA");
     file.WriteLine(Signature);

@@ -23,7 +23,8 @@ void RedrawWindows()
 const TAnnotationBlock* AskForMarkers(const TAnalysisWindow& window)
 {
     const TEventTrace* trace = window.AnnotationTrace();
-    const auto* markers = trace && trace->Block() ? trace->Block()->As<TAnnotationBlock>() : nullptr;
+    const auto* markers =
+        trace && trace->Block() ? trace->Block()->As<TAnnotationBlock>() : nullptr;
     const bool wanted = markers &&
                         CheckPeriodMarkers(*markers, window.StartSeconds, window.EndSeconds) ==
                             TPeriodMarkers::Usable &&
@@ -36,10 +37,10 @@ const TAnnotationBlock* AskForMarkers(const TAnalysisWindow& window)
 bool ConfirmRemoval(const TAnalysisWindow& window, const TAnnotationBlock* markers)
 {
     const std::string kind = ScoringMode() == ekApneas ? "APNEAS" : "LEG MOVMENTS";
-    const std::string where = markers
-                                  ? "outside the in/out bed and nap start/end markers!"
-                                  : "from " + window.DateTimeAt(window.StartSeconds).GetText() +
-                                        "/n/n/cto " + window.DateTimeAt(window.EndSeconds).GetText();
+    const std::string where = markers ? "outside the in/out bed and nap start/end markers!"
+                                      : "from " + window.DateTimeAt(window.StartSeconds).GetText() +
+                                            "/n/n/cto " +
+                                            window.DateTimeAt(window.EndSeconds).GetText();
     return ConfirmBox("/cYou are about to remove all scored " + kind + "/n/n/c" + where +
                           "/n/n/cARE YOU SURE ?",
                       DefaultAnswer::No);

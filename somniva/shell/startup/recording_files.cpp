@@ -59,7 +59,10 @@ bool MergeRecordingFile(const std::string& name, std::optional<TRecordingInfo>& 
     if (!file || (recording && file->PatientId() != recording->Ident))
         return false;
 
+    // A file without a start or a length would leave the others no period at all.
     const TDateTime start = file->StartDateTime();
+    if (start == TDateTime{} || file->TotalSeconds() < 1)
+        return false;
     TDateTime end = start;
     end.AddSeconds(Round(file->TotalSeconds()));
     if (!recording)

@@ -75,9 +75,9 @@ void GotoScoredEvent(TSearch search)
     if (!block || !ActiveWindow)
         return;
     const bool next = search == TSearch::Next;
-    const auto starts = next
-                            ? PageStarts(*block, Round(ActiveWindow->EndSeconds), Recording.Duration)
-                            : PageStarts(*block, 0, ActiveWindow->StartSeconds - 1);
+    const auto starts =
+        next ? PageStarts(*block, Round(ActiveWindow->EndSeconds), Recording.Duration)
+             : PageStarts(*block, 0, ActiveWindow->StartSeconds - 1);
     if (!starts.empty())
         SetDisplayedPeriod(next ? starts.front() : starts.back(), ActiveWindow->Span());
 }
