@@ -46,13 +46,8 @@ TInputEvent NextEvent()
 
 void PutBackEvent(const TInputEvent& event)
 {
-    if (!PushBackQueueFull())
+    if (EventPushBackQueue.size() < PushBackLimit)
         EventPushBackQueue.push_back(event);
-}
-
-bool PushBackQueueFull()
-{
-    return EventPushBackQueue.size() >= PushBackLimit;
 }
 
 void ClearPushBackQueue()

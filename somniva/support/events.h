@@ -22,7 +22,6 @@ TInputEvent NextEvent();
 
 // Dropped when ten are waiting.
 void PutBackEvent(const TInputEvent& event);
-bool PushBackQueueFull();
 void ClearPushBackQueue();
 
 // 18.2 a second, from midnight; subtract with pc::TicksBetween.

@@ -9,19 +9,6 @@
 namespace somniva {
 namespace {
 
-// Other keys are put back for the main loop. Those for which there is no room stay in the
-// keyboard: a lost key would shift every stage that was typed ahead to another epoch.
-bool EscPressed()
-{
-    const auto waiting = input::PeekKey();
-    if (!waiting || (*waiting != kbEsc && PushBackQueueFull()))
-        return false;
-    const TInputEvent key = input::GetKeyEvent();
-    if (!key.IsKey(kbEsc))
-        PutBackEvent(key);
-    return key.IsKey(kbEsc);
-}
-
 template <typename Shape>
 std::unique_ptr<TDragShape> ShownShape(const TRect& limit, TPoint anchor, TPoint size)
 {
@@ -118,7 +105,8 @@ void TEdfSignalWindow::ProcessDeferred()
             if (FetchRecord(*trace, record))
                 trace->ContinuePage();
         }
-        if (!deferred.empty() && EscPressed())
+        // Other keys stay in the keyboard: a lost one would shift every stage that was typed ahead.
+        if (!deferred.empty() && input::TakeKey(kbEsc))
             deferred.clear();
     }
 }
