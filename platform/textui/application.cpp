@@ -63,8 +63,7 @@ void Application::ShowDuring(const Dialog& dialog, const std::function<void()>& 
 
 void Application::SuspendDuring(const std::function<void()>& work)
 {
-    display.Suspend();
-    work();
+    display.SuspendDuring(work);
     Redraw();
 }
 

@@ -4,6 +4,8 @@
 #include "platform/host/terminal/input_decoder.h"
 #include "platform/textui/cells.h"
 
+#include <functional>
+
 namespace textui {
 
 class Display {
@@ -14,8 +16,8 @@ public:
     virtual void Show(const CellGrid& grid) = 0;
     // Comes back without input when the screen must be shown again.
     virtual host::TerminalInput Wait() = 0;
-    // Leaves a cleared screen to another program, until the next Show.
-    virtual void Suspend() = 0;
+    // Leaves a cleared screen to another program for as long as the work takes.
+    virtual void SuspendDuring(const std::function<void()>& work) = 0;
 };
 
 } // namespace textui

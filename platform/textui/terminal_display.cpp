@@ -124,10 +124,12 @@ host::TerminalInput TerminalDisplay::Wait()
     }
 }
 
-void TerminalDisplay::Suspend()
+void TerminalDisplay::SuspendDuring(const std::function<void()>& work)
 {
     host::ReleaseTerminal();
-    host::WriteOutput(Sequence(Control::ClearScreen));
+    host::WriteOutput(Sequence(Control::EnterSecondScreen) + Sequence(Control::ClearScreen));
+    work();
+    host::WriteOutput(Sequence(Control::LeaveSecondScreen));
 }
 
 Point TerminalDisplay::Origin() const

@@ -20,7 +20,7 @@ public:
     Point Size() const override;
     void Show(const CellGrid& grid) override;
     host::TerminalInput Wait() override;
-    void Suspend() override;
+    void SuspendDuring(const std::function<void()>& work) override;
 
 private:
     Point Origin() const;

@@ -1,0 +1,18 @@
+// What the installer finds out about the machine before it asks anything.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace install {
+
+// Up to the last backslash and without it; empty when there is none.
+std::string DirectoryOfPath(std::string_view path);
+
+// The first directory on the PATH that holds WIN.COM; empty when none does.
+std::string FindWindowsDir();
+
+// Ends the program with a message and exit code 1 under Windows 3.
+void RefuseWindowsDosBox();
+
+} // namespace install

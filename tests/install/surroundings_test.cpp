@@ -1,0 +1,42 @@
+#include "install/surroundings.h"
+
+#include "platform/pc/machine.h"
+#include "tests/fixtures/sandbox.h"
+
+#include <gtest/gtest.h>
+
+namespace install {
+namespace {
+
+TEST(Surroundings, WindowsIsTheFirstDirectoryOnThePathWithWinCom)
+{
+    fixtures::Sandbox sandbox;
+    sandbox.SetEnv("DOS_PATH", "c:\\somniva;;Q:\\none;c:\\windows");
+    EXPECT_EQ(FindWindowsDir(), "C:\\WINDOWS");
+    sandbox.SetEnv("DOS_PATH", "c:\\somniva");
+    EXPECT_EQ(FindWindowsDir(), "");
+
+    std::filesystem::create_directories("WIN");
+    std::filesystem::create_directories("win");
+    fixtures::PutFile("win/win.com", "");
+    sandbox.SetEnv("DOS_PATH", "win");
+    EXPECT_EQ(FindWindowsDir(), "win");
+}
+
+TEST(SurroundingsDeathTest, OnlyWindows3IsRefused)
+{
+    fixtures::Sandbox sandbox;
+    RefuseWindowsDosBox();
+    pc::Word version = 0x0400;
+    pc::TheMachine().AddService(0x2F, [&](pc::Registers& registers) {
+        if (registers.AX == 0x160A)
+            registers = {.BX = version};
+        return true;
+    });
+    RefuseWindowsDosBox();
+    version = 0x030A;
+    EXPECT_EXIT(RefuseWindowsDosBox(), testing::ExitedWithCode(1), "");
+}
+
+} // namespace
+} // namespace install
