@@ -125,7 +125,9 @@ std::unique_ptr<Window> Window::Open(const Options& options)
             ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_KEYBOARD_GRABBED | SDL_WINDOW_MOUSE_GRABBED
         : options.Resizable ? SDL_WINDOW_RESIZABLE
                             : 0;
-    const Size size = WindowSizeFor(options.PictureSize);
+    // Without a window manager nobody else makes a full-screen window that large.
+    const Size size = options.FullScreen ? DesktopSize().value_or(options.PictureSize)
+                                         : WindowSizeFor(options.PictureSize);
     SDL_Window* opened = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
                                           SDL_WINDOWPOS_CENTERED, size.Width, size.Height, flags);
     if (!opened)
