@@ -1,6 +1,7 @@
 #include "somniva/shell/dispatcher.h"
 
 #include "somniva/shell/main_menu.h"
+#include "somniva/shell/output_commands.h"
 #include "somniva/shell/scoring/scoring_commands.h"
 #include "somniva/shell/scoring/scoring_mode.h"
 #include "somniva/shell/startup/console_texts.h"
@@ -56,6 +57,11 @@ constexpr TCommandHandler Handlers[] = {
 
     // Other
     {cmAbout, ShowAbout},
+    {cmPrintScreen, PrintScreen},
+    {cmCreateReport, CreateReport},
+    {cmShowReport, ShowReport},
+    {cmExportThresholdStats, ExportThresholdStats},
+    {cmExportScreenEdf, ExportScreenAsEdf},
 };
 
 bool KeepsColumnMarks(std::uint16_t command)

@@ -2,11 +2,13 @@
 
 #include "platform/dos/code_page.h"
 #include "platform/dos/program.h"
+#include "somniva/report/report_commands.h"
 #include "somniva/shell/application.h"
 #include "somniva/shell/event_loop.h"
 #include "somniva/shell/layout/layout_file.h"
 #include "somniva/shell/layout/screen_layout.h"
 #include "somniva/shell/main_menu.h"
+#include "somniva/shell/report_run.h"
 #include "somniva/shell/startup/command_line.h"
 #include "somniva/shell/startup/configuration.h"
 #include "somniva/shell/startup/console_texts.h"
@@ -75,6 +77,7 @@ void RunInteractively()
 int MainProgram()
 {
     InitSupportUnits();
+    InitReportUnits();
     if (!InitApplication())
         return Failure;
     Config = ReadConfiguration();
@@ -90,6 +93,13 @@ int MainProgram()
         return NoRecording;
 
     StartScreen();
+    // A user who asks for the report of a night that has not been scored gets to score it.
+    if (const auto eventFile = ReportedEventFile();
+        ReportMode() && (eventFile || !UserAtDisplay())) {
+        const bool reported = RunReport(eventFile);
+        const TExitCode code = ShutDown();
+        return reported ? code : Failure;
+    }
     RunInteractively();
     return ShutDown();
 }
