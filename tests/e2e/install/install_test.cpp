@@ -1,6 +1,8 @@
 #include "platform/dos/files.h"
 #include "platform/dos/paths.h"
 #include "tests/fixtures/e2e/terminal.h"
+#include "tests/fixtures/e2e/virtual_display.h"
+#include "tests/fixtures/resident/resident_saver.h"
 
 #include <gmock/gmock.h>
 
@@ -59,18 +61,11 @@ TEST_F(Install, TheInstalledSaversRunAndASecondRunAddsNoLines)
     }
     EXPECT_TRUE(dos::FindEntry("C:\\VIDRIX51\\DOC\\READ.ME"));
 
-    const struct {
-        const char *Installed, *Built;
-    } savers[] = {
-        {"C:\\VIDRIX51\\DORMIVID.EXE", "dormivid"},
-    };
-    for (const auto& saver : savers) {
-        const Outcome installed = RunProgram({*dos::HostPath(saver.Installed)});
-        const Outcome built = RunProgram({BuiltProgram(saver.Built)});
-        EXPECT_NE(built.Output + built.Errors, "");
-        EXPECT_EQ(installed.Output + installed.Errors, built.Output + built.Errors);
-        EXPECT_EQ(installed.ExitCode, built.ExitCode);
-    }
+    const VirtualDisplay display(sandbox);
+    const ResidentSaver dosSaver({"5", "15"}, *dos::HostPath("C:\\VIDRIX51\\DORMIVID.EXE"));
+    ASSERT_EQ(dosSaver.Start().ExitCode, 0);
+    EXPECT_TRUE(dosSaver.IsRunning());
+    EXPECT_EQ(ResidentPowerState(), 0);
 }
 
 TEST_F(Install, AMissingArchiveGivesOneErrorBoxAndLeavesTheStartUpFiles)
