@@ -33,6 +33,9 @@ public:
     void ChangeScale(float step) override;
     void MoveBy(int dy) { SetPosition(Position() + dy); }
 
+    // The rows above the strip that its legend takes.
+    virtual int Headroom() const { return 0; }
+
     void DrawData() override;
     void DrawLegend() override;
 

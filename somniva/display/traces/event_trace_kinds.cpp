@@ -129,6 +129,13 @@ public:
         ChangeScale(GetMaxY() / 30);
     }
 
+    int Headroom() const override
+    {
+        const ScopedSettings settings;
+        Screen().SetTextStyle(graphics::Font::Small, LabelTextSize);
+        return CharCellHeight() + 2;
+    }
+
 private:
     void DrawBlock() const override
     {

@@ -173,7 +173,8 @@ void TAnalysisWindow::PlaceBelowOthers(TEventTrace& trace)
     const auto below = [](const TTrace& strip) {
         return strip.Position() + strip.ValueToY(2 * CharCellHeight() + strip.Scale);
     };
-    trace.SetPosition(TraceList().empty() ? CharCellHeight() / 2 : below(*TraceList().back()));
+    const int top = TraceList().empty() ? CharCellHeight() / 2 : below(*TraceList().back());
+    trace.SetPosition(top + trace.Headroom());
     const int needed = Y2 - Inner.Y2 + Inner.Y1 + below(trace);
     if (needed > Y2)
         SetBounds(X1, Y1, X2, needed, false);

@@ -39,6 +39,16 @@ TEST_F(AnalysisWindow, EachScorerGetsAnEventAndATraceOfTheirOwn)
     EXPECT_TRUE(screen.Shows("EVENTS. No scoring in progress."));
 }
 
+TEST_F(AnalysisWindow, ANewTraceLeavesTheNameAboveItReadable)
+{
+    OpenEvents();
+    for (const TEventKind kind : {ekStages, ekApneas, ekLimbMovements})
+        events->SwitchScoring("JONES", kind);
+    events->DrawAll();
+    for (const char* text : {"HYP: JONES", "10 sec Central", "Apnea: JONES", "LM: JONES"})
+        EXPECT_TRUE(screen.Shows(text)) << text;
+}
+
 TEST_F(AnalysisWindow, ScorersShareTheAnnotationsAndFreedTracesAreForgotten)
 {
     OpenSignals();

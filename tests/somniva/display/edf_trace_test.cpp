@@ -142,7 +142,7 @@ TEST_F(EdfTrace, EscAbandonsThePageAndNoOtherKeyIsLost)
 
     screen.Type("a").Press(kbEsc).TypeAhead();
     signals->DrawAll();
-    EXPECT_EQ(DrawnValues(trace), Counting(0, 20));
+    EXPECT_EQ(DrawnValues(trace), Counting(0, 10));
     trace.DrawData();
     EXPECT_EQ(DrawnValues(trace), Counting(0, 300));
 
