@@ -12,7 +12,9 @@
 namespace pc {
 namespace {
 
-constexpr host::Milliseconds TickLength{55};
+// Every fourth tick. The tick count follows the clock whatever the rate, and waking up is nearly
+// all that an idle process costs.
+constexpr host::Milliseconds TimerPeriod{220};
 
 class ResidentProcess {
 public:
@@ -41,7 +43,7 @@ public:
             FeedActivity();
             const host::Milliseconds now = host::TheClock().Elapsed();
             if (now >= nextTick) {
-                nextTick = now + TickLength;
+                nextTick = now + TimerPeriod;
                 Raise(TimerInterrupt);
             }
             if (host::WaitForInput(Descriptors(), nextTick - now)) {
