@@ -93,15 +93,11 @@ int MainProgram()
         return NoRecording;
 
     StartScreen();
-    // A user who asks for the report of a night that has not been scored gets to score it.
-    if (const auto eventFile = ReportedEventFile();
-        ReportMode() && (eventFile || !UserAtDisplay())) {
-        const bool reported = RunReport(eventFile);
-        const TExitCode code = ShutDown();
-        return reported ? code : Failure;
-    }
-    RunInteractively();
-    return ShutDown();
+    const auto report = ReportMode() ? std::optional(RunReport()) : std::nullopt;
+    if (!report || report == TReportOutcome::NotScored)
+        RunInteractively();
+    const TExitCode code = ShutDown();
+    return report == TReportOutcome::Failed ? Failure : code;
 }
 
 } // namespace somniva

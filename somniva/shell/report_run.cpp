@@ -7,15 +7,16 @@
 #include "somniva/shell/startup/command_line.h"
 #include "somniva/shell/startup/configuration.h"
 #include "somniva/shell/startup/recording_files.h"
+#include "somniva/support/disk.h"
 #include "somniva/toolkit/message_box.h"
 
 namespace somniva {
 namespace {
 
-bool Fail(const std::string& reason, const std::string& name)
+TReportOutcome Fail(const std::string& reason, const std::string& name)
 {
     MsgBox(" Error ", reason + Verbatim(dos::FromUtf8(name)), {.Unattended = true});
-    return false;
+    return TReportOutcome::Failed;
 }
 
 // Nobody looks at the traces, so they are neither placed nor drawn.
@@ -32,33 +33,46 @@ bool LinkAllScorings(TAnalysisWindow& window)
     return true;
 }
 
-} // namespace
-
-std::optional<std::string> ReportedEventFile()
+// The last that was found, apart from the automatic analysis.
+std::optional<std::string> FindScorersFile()
 {
-    const auto automatic = FindAutomaticAnalysis();
-    auto chosen = automatic;
+    std::optional<std::string> found;
     for (const std::string& name : FoundFiles) {
-        if (IsEventFileName(name) && name != automatic)
-            chosen = name;
+        if (IsEventFileName(name) && name != FindAutomaticAnalysis())
+            found = name;
     }
-    return chosen;
+    return found;
 }
 
-bool RunReport(const std::optional<std::string>& eventFile)
+TReportOutcome ReportOn(const std::string& eventFile)
 {
-    if (!eventFile)
-        return Fail("No report: there is no readable .MAN file of ", RecordingName());
-    auto opened = OpenSignalWindow(*eventFile, WindowAreaTop());
+    auto opened = OpenSignalWindow(eventFile, WindowAreaTop());
     if (!opened)
-        return Fail("Unable to create new filewindow for ", *eventFile);
+        return Fail("Unable to create new filewindow for ", eventFile);
     WindowList.Insert(std::move(opened));
 
     // A report of what is left of the scorings would pass for a complete one.
     TAnalysisWindow& window = *EventWindow();
     if (window.EventFile().IsDamaged() || !LinkAllScorings(window))
-        return Fail("No report: the event file is damaged: ", *eventFile);
-    return CreateReport(window, Config.Printer, Config.DataBasePath, TAttendance::Unattended);
+        return Fail("No report: the event file is damaged: ", eventFile);
+    return CreateReport(window, Config.Printer, Config.DataBasePath, TAttendance::Unattended)
+               ? TReportOutcome::Reported
+               : TReportOutcome::Failed;
+}
+
+} // namespace
+
+TReportOutcome RunReport()
+{
+    if (const auto scored = FindScorersFile())
+        return ReportOn(*scored);
+    if (FileExists(ManFileName) && !FoundFiles.Find(ManFileName))
+        return Fail("No report: the event file is unreadable or another patient's: ", ManFileName);
+    if (const auto automatic = FindAutomaticAnalysis())
+        return ReportOn(*automatic);
+    if (UserAtDisplay())
+        return TReportOutcome::NotScored;
+    return Fail("No report: there is no readable .MAN file of ", RecordingName());
 }
 
 } // namespace somniva

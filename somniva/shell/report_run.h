@@ -1,15 +1,14 @@
 // The run with /REPORT, which prints the report of the whole recording without a user.
 #pragma once
 
-#include <optional>
-#include <string>
-
 namespace somniva {
 
-// The last event file that was found; the automatic analysis only when there is no other.
-std::optional<std::string> ReportedEventFile();
+enum class TReportOutcome {
+    Reported,  // and its results are in the tables
+    Failed,    // the reason is on standard error
+    NotScored, // there is no event file, but there is a user who can start one
+};
 
-// False, with the reason on standard error, unless the report was printed and its results stored.
-bool RunReport(const std::optional<std::string>& eventFile);
+TReportOutcome RunReport();
 
 } // namespace somniva
