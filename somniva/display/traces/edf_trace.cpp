@@ -98,6 +98,20 @@ void TEdfTrace::ChangeScale(float step)
     TTrace::ChangeScale(step);
 }
 
+void TEdfTrace::SetCalibrationLabel(float upper, float lower)
+{
+    TTrace::SetCalibrationLabel(upper, lower);
+    if (Stats.LowerRaw != Threshold(LowerText) || Stats.UpperRaw != Threshold(UpperText)) {
+        Stats.Complete = false;
+        statsOn = false;
+    }
+}
+
+int TEdfTrace::Threshold(const std::string& labelText) const
+{
+    return Limited(PhysToRaw(LabelValue(labelText).value_or(0)));
+}
+
 void TEdfTrace::DrawData()
 {
     const WindowDrawing drawing(window, WindowDrawing::InnerRectangle);
@@ -133,8 +147,8 @@ bool TEdfTrace::StartPage()
                     *drawn);
     statsOn = HasOptions(loRefLines);
     if (statsOn) {
-        Stats.LowerRaw = Limited(PhysToRaw(LabelValue(LowerText).value_or(0)));
-        Stats.UpperRaw = Limited(PhysToRaw(LabelValue(UpperText).value_or(0)));
+        Stats.LowerRaw = Threshold(LowerText);
+        Stats.UpperRaw = Threshold(UpperText);
     }
     return true;
 }

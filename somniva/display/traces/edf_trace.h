@@ -30,6 +30,8 @@ public:
     int ValueToY(float value) const override;
     float YToValue(int y) const override;
     void ChangeScale(float step) override;
+    // Statistics that were counted against other values are no longer complete.
+    void SetCalibrationLabel(float upper, float lower) override;
 
     // Draws the displayed period, or the rest of a page that was interrupted. A record that
     // cannot be read ends the page.
@@ -66,6 +68,7 @@ private:
     std::span<const std::int16_t> CombineSignals(std::size_t offset, std::size_t count);
     std::span<const std::int16_t> ApplyFilters(std::span<const std::int16_t> combined);
     double Gain() const;
+    int Threshold(const std::string& labelText) const;
 
     void DrawCalibration() const;
     void DrawName() const;

@@ -43,7 +43,7 @@ public:
     virtual float YToValue(int y) const = 0;
 
     // An uncalibrated trace gets both rows on its position instead.
-    void SetCalibrationLabel(float upper, float lower);
+    virtual void SetCalibrationLabel(float upper, float lower);
     // Puts a calibrated trace's label on the rows that UpperText and LowerText now stand for.
     void UpdateCalibrationLabel();
 

@@ -191,7 +191,10 @@ TEST_F(EdfTrace, ThresholdAreasAreFreeOfTheCalibrationsOffset)
     EXPECT_NEAR(stats.AreaBetween, 50, 1e-6);
     EXPECT_NEAR(stats.AreaAbove, 20, 1e-6);
 
+    trace.SetPosition(50);
+    EXPECT_TRUE(stats.Complete);
     trace.SetCalibrationLabel(5000, -5000);
+    EXPECT_FALSE(stats.Complete);
     trace.DrawData();
     EXPECT_EQ(stats.CountBetween, 300);
 }
