@@ -36,8 +36,10 @@ std::optional<DirEntry> EntryAt(const std::string& hostPath)
 
 bool Matches(std::string_view pattern, std::string_view name)
 {
-    if (name.empty())
-        return pattern == ".*" || pattern.find_first_not_of('*') == pattern.npos;
+    if (name.empty()) {
+        pattern.remove_prefix(std::min(pattern.find_first_not_of('*'), pattern.size()));
+        return pattern.empty() || pattern == ".*";
+    }
     if (pattern.empty())
         return false;
     if (pattern[0] == '*')
