@@ -6,6 +6,7 @@
 #include "platform/graphics/geometry.h"
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -89,6 +90,8 @@ public:
     Point Position() const { return position; }
     void MoveTo(int x, int y) { position = {x, y}; }
     void LineTo(int x, int y);
+    // The same as LineTo to each point, but much faster on a line that goes column by column.
+    void PolylineTo(std::span<const Point> points);
     // The corners of these two come in any order.
     void Rectangle(int x1, int y1, int x2, int y2);
     void Bar(int x1, int y1, int x2, int y2);

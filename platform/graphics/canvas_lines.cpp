@@ -43,6 +43,51 @@ void Canvas::LineTo(int x, int y)
     position = {x, y};
 }
 
+// All that falls on one column is gathered and drawn as one stroke.
+void Canvas::PolylineTo(std::span<const Point> points)
+{
+    const Pen pen = LinePen();
+    if (points.empty() || pen.Kept != 0 || pen.Style != LineStyle::Solid ||
+        pen.Thickness != Thickness::Normal) {
+        for (const Point point : points)
+            LineTo(point.X, point.Y);
+        return;
+    }
+
+    Point from = OnCanvas(position.X, position.Y);
+    Rect column = Spanned(from.X, from.Y, from.X, from.Y);
+    const auto reach = [&](int y) {
+        column.Y1 = std::min(column.Y1, y);
+        column.Y2 = std::max(column.Y2, y);
+    };
+    const auto draw = [&] {
+        const Rect visible = Intersection(column, clip);
+        if (visible.Empty())
+            return;
+        changes = Union(changes, visible);
+        StraightStroke(visible, pen);
+    };
+    for (const Point point : points) {
+        const Point to = OnCanvas(point.X, point.Y);
+        if (to.X == from.X + 1) {
+            // The middle row of the line belongs to its lower end's column.
+            const int middle = std::min(from.Y, to.Y) + (std::abs(to.Y - from.Y) + 1) / 2;
+            reach(middle - (from.Y < to.Y));
+            draw();
+            const int entry = middle - (to.Y < from.Y);
+            column = {to.X, entry, to.X, entry};
+        } else if (to.X != from.X) {
+            draw();
+            ThinStroke(from, to, pen);
+            column = {to.X, to.Y, to.X, to.Y};
+        }
+        reach(to.Y);
+        from = to;
+    }
+    draw();
+    position = points.back();
+}
+
 // No corner is drawn twice, which in XOR mode would take it away again.
 void Canvas::Rectangle(int x1, int y1, int x2, int y2)
 {

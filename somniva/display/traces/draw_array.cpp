@@ -13,8 +13,11 @@ void DrawLine(TDrawBuffer::Point from, std::span<const TDrawBuffer::Point> point
 {
     graphics::Canvas& screen = graphics::Screen();
     screen.MoveTo(from.X, IntValueToY(from.Value, y0, scale));
-    for (const auto [x, value] : points)
-        screen.LineTo(x, IntValueToY(value, y0, scale));
+    std::vector<graphics::Point> line(points.size());
+    std::ranges::transform(points, line.begin(), [&](TDrawBuffer::Point point) {
+        return graphics::Point{point.X, IntValueToY(point.Value, y0, scale)};
+    });
+    screen.PolylineTo(line);
 }
 
 } // namespace

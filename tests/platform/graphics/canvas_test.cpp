@@ -75,6 +75,30 @@ TEST(Canvas, AClippedLineKeepsItsPixelsAndXorFromTheOtherEndRemovesIt)
     }
 }
 
+TEST(Canvas, APolylineHasThePixelsOfItsLines)
+{
+    std::mt19937 random(3);
+    const auto between = [&](int low, int high) {
+        return std::uniform_int_distribution(low, high)(random);
+    };
+    for (int round = 0; round < 200; ++round) {
+        Canvas atOnce(40, 30);
+        atOnce.SetViewport({3, 2, 35, 27});
+        atOnce.SetWriteMode(round % 10 == 0 ? WriteMode::Xor : WriteMode::Copy);
+        atOnce.MoveTo(-2, between(-5, 30));
+        Canvas lineByLine = atOnce;
+
+        std::vector<Point> points;
+        for (int x = -2; x < 36; x += between(-1, 2)) {
+            points.push_back({x, between(-5, 30)});
+            lineByLine.LineTo(x, points.back().Y);
+        }
+        atOnce.PolylineTo(points);
+        ASSERT_EQ(Art(atOnce), Art(lineByLine));
+        ASSERT_EQ(atOnce.Position(), lineByLine.Position());
+    }
+}
+
 TEST(Canvas, XorRectanglesKeepTheirCornersAndBarsIgnoreTheWriteMode)
 {
     Canvas canvas(6, 3);
