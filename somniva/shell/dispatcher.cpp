@@ -1,5 +1,13 @@
 #include "somniva/shell/dispatcher.h"
 
+#include "somniva/shell/commands/box_placements.h"
+#include "somniva/shell/commands/change_resolution.h"
+#include "somniva/shell/commands/file_dialogs.h"
+#include "somniva/shell/commands/mains_notch.h"
+#include "somniva/shell/commands/trace_commands.h"
+#include "somniva/shell/commands/trace_display_commands.h"
+#include "somniva/shell/commands/trace_placement.h"
+#include "somniva/shell/commands/window_commands.h"
 #include "somniva/shell/main_menu.h"
 #include "somniva/shell/output_commands.h"
 #include "somniva/shell/scoring/scoring_commands.h"
@@ -24,6 +32,41 @@ template <TMenuCommand Command>
 constexpr TCommandHandler Paging{Command, [] { TimingCommand(Command); }};
 
 constexpr TCommandHandler Handlers[] = {
+    // Layout: the screen and its windows
+    {cmChangeResolution, ChangeResolution},
+    {cmBorrowLayout, ReadLayoutDialog},
+    {cmSaveLayoutAs, SaveLayoutDialog},
+    {cmSelectWindowUp, [] { SelectWindow(Direction::Up); }},
+    {cmSelectWindowDown, [] { SelectWindow(Direction::Down); }},
+    {cmSwapWindowUp, [] { SwapWindow(Direction::Up); }},
+    {cmSwapWindowDown, [] { SwapWindow(Direction::Down); }},
+    {cmAddWindow, AddNewWindow},
+    {cmDeleteWindow, DeleteActiveWindow},
+    {cmWindowBaseSize, WindowBaseSize},
+    {cmChangeSignalLabels, ChangeSignalLabels},
+    {cmToggleFfts, ToggleFfts},
+    {cmToggleFilters, ToggleFilters},
+    {cmToggleXYIndicator, ToggleXYIndicator},
+    {cmSetMargins, SetMargins},
+
+    // Layout: the active signal
+    {cmSelectSignalUp, [] { SelectSignal(Direction::Up); }},
+    {cmSelectSignalDown, [] { SelectSignal(Direction::Down); }},
+    {cmSwapSignalUp, [] { SwapSignal(Direction::Up); }},
+    {cmSwapSignalDown, [] { SwapSignal(Direction::Down); }},
+    {cmAddSignal, AddNewSignal},
+    {cmAddAllSignals, AddAllFileSignals},
+    {cmDeleteSignal, DeleteActiveSignal},
+    {cmModifySignal, ModifyActiveSignal},
+    {cmNotch50Hz, ToggleNotch50Hz},
+    {cmSignalBaseSize, SignalBaseSize},
+    {cmMarkerSize, ChangeMarkerSize},
+    {cmLabelTypes, LabelTypes},
+    {cmCalibBaseSize, CalibBaseSize},
+    {cmTypeCalibMinMax, TypeCalibMinMax},
+    {cmToggleFft, ToggleFft},
+    {cmFftBaseSize, FftBaseSize},
+
     // Timing
     Paging<cmPageBack>,
     Paging<cmPageForward>,
@@ -60,6 +103,7 @@ constexpr TCommandHandler Handlers[] = {
     {cmPrintScreen, PrintScreen},
     {cmCreateReport, CreateReport},
     {cmShowReport, ShowReport},
+    {cmScreenToBmp, SaveScreenBmpDialog},
     {cmExportThresholdStats, ExportThresholdStats},
     {cmExportScreenEdf, ExportScreenAsEdf},
 };

@@ -6,7 +6,6 @@ namespace somniva {
 namespace {
 
 constexpr std::string_view AfterName = " using ";
-constexpr std::size_t CutLabelLength = 29;
 
 template <typename Accept>
 int FirstEvent(const TEventFile& file, TEventKind kind, Accept accept)

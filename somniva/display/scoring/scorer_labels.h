@@ -9,6 +9,9 @@
 
 namespace somniva {
 
+// As much of a label as the list of events shows.
+inline constexpr std::size_t CutLabelLength = 29;
+
 std::string ScorerLabel(std::string_view scorer);
 // Whatever the case.
 bool IsScorersLabel(std::string_view label, std::string_view scorer);

@@ -12,7 +12,6 @@ namespace somniva {
 namespace {
 
 constexpr int NameLength = 16;
-constexpr int UserLabelLength = 80;
 constexpr int ValueLength = 8;
 
 // The zero line of a magnified signal with an offset lies far off the screen.

@@ -22,6 +22,8 @@ inline constexpr TLabelOptions loCalibBar = 8;
 inline constexpr TLabelOptions loCalibValues = 16;
 inline constexpr TLabelOptions loRefLines = 32;
 
+inline constexpr int UserLabelLength = 80;
+
 class TTrace {
 public:
     TTrace(const TTrace&) = delete;

@@ -73,6 +73,7 @@ void ExportThresholdStats(TSignalWindow* activeWindow, const std::string& manFil
     if (!trace->Stats.Complete) {
         const HiddenMouse hidden;
         trace->DiscardSamples();
+        trace->ResetFilters();
         trace->DrawData();
     }
     if (!trace->Stats.Complete)

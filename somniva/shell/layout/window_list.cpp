@@ -82,6 +82,16 @@ TEdfSignalWindow* ActiveEdfWindow()
     return dynamic_cast<TEdfSignalWindow*>(ActiveWindow);
 }
 
+TTrace* ActiveTrace()
+{
+    return ActiveWindow ? ActiveWindow->ActiveTrace : nullptr;
+}
+
+TEdfTrace* ActiveEdfTrace()
+{
+    return dynamic_cast<TEdfTrace*>(ActiveTrace());
+}
+
 std::unique_ptr<TSignalWindow> OpenSignalWindow(const std::string& name, int top)
 {
     const TRect bounds{0, top, GetMaxX(), -1};

@@ -44,6 +44,9 @@ TAnalysisWindow* EventWindow();
 bool IsEventWindow(const TSignalWindow* window);
 // Null unless the active window shows an EDF file.
 TEdfSignalWindow* ActiveEdfWindow();
+// Of the active window, or null; the second also when that is the analysis window.
+TTrace* ActiveTrace();
+TEdfTrace* ActiveEdfTrace();
 
 // An analysis window for an event file's name, else an EDF window: as wide as the screen, of the
 // least height, and in no list yet. Empty when the file does not open.

@@ -1,0 +1,14 @@
+// The commands that decide which traces the active window shows: recorded signals in an EDF window,
+// events in the analysis window.
+#pragma once
+
+namespace somniva {
+
+// One trace, through a dialog and the placement with the mouse.
+void AddNewSignal();
+// One trace for each signal or event of the file, spread over the window's height.
+void AddAllFileSignals();
+void DeleteActiveSignal();
+void ModifyActiveSignal();
+
+} // namespace somniva
