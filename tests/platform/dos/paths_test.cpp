@@ -84,6 +84,7 @@ TEST_F(Paths, MasksAndAttributesSelectEntries)
     EXPECT_THAT(Names("N1.*"), ElementsAre("N1.MAN", "n1", "n1.edf"));
     EXPECT_THAT(Names("n??.EDF"), ElementsAre("n10.edf"));
     EXPECT_THAT(Names("*.d", faDirectory), ElementsAre("n1.d"));
+    EXPECT_THAT(Names("n*.*"), testing::Contains("n1"));
     EXPECT_THAT(Names("*1.edf", faHidden), ElementsAre(".n1.edf", "n1.edf"));
     EXPECT_FALSE(FindFiles("missing\\*.*"));
 }

@@ -3,7 +3,7 @@
 #include "somniva/support/disk.h"
 #include "somniva/support/patient_number.h"
 #include "somniva/support/site_settings.h"
-#include "somniva/support/texts.h"
+#include "tests/fixtures/password_records.h"
 #include "tests/fixtures/sandbox.h"
 
 #include <gtest/gtest.h>
@@ -11,22 +11,12 @@
 namespace somniva {
 namespace {
 
-// As docs/password-file.md describes it.
-std::string Scrambled(std::string_view text)
-{
-    std::string record = PadRight(text, 22);
-    int stored = 90;
-    for (char& ch : record)
-        ch = static_cast<char>(stored = (ch + 5 * stored + 59) % 256);
-    return record;
-}
+using fixtures::Scrambled;
 
-void PutPasswordFile(std::string records, std::size_t size = 26 * 22)
+void PutPasswordFile(const std::string& records, std::size_t size = std::string::npos)
 {
-    while (records.size() < size)
-        records += Scrambled("");
     PasswordFileName = "SOMNIVA.PWD";
-    fixtures::PutFile(PasswordFileName, records.substr(0, size));
+    fixtures::PutFile(PasswordFileName, fixtures::PasswordFile(records).substr(0, size));
 }
 
 TEST(Scorers, TheLastRecordWithThePasswordCountsWhateverItsCase)
