@@ -40,6 +40,15 @@ Size WindowSizeFor(Size picture)
     return fits ? picture : Scaling(picture, desktop).Fitted();
 }
 
+// X11 keeps a pop-up out of the window manager's hands: it spans all monitors, nothing can move it
+// aside, and it works where there is no window manager.
+Uint32 CoverFlags()
+{
+    const bool x11 = std::string_view(SDL_GetCurrentVideoDriver()) == "x11";
+    return (x11 ? SDL_WINDOW_POPUP_MENU : SDL_WINDOW_FULLSCREEN_DESKTOP) |
+           SDL_WINDOW_KEYBOARD_GRABBED | SDL_WINDOW_MOUSE_GRABBED;
+}
+
 // Every event that belongs to a window has the window's number in the same place.
 Window* TargetOf(const SDL_Event& event)
 {
@@ -56,10 +65,10 @@ Window* TargetOf(const SDL_Event& event)
     return nullptr;
 }
 
-std::optional<WindowEvent> KeyEvent(std::optional<KeyStroke> stroke)
+WindowEvent KeyEvent(std::optional<KeyStroke> stroke)
 {
     if (!stroke)
-        return std::nullopt;
+        return {WindowEvent::Kind::OtherKey};
     return WindowEvent{.What = WindowEvent::Kind::Key, .Stroke = *stroke};
 }
 
@@ -99,6 +108,28 @@ std::optional<Size> DesktopSize()
     return Size{mode.w, mode.h};
 }
 
+std::vector<Area> Monitors()
+{
+    std::vector<Area> monitors;
+    for (int index = 0; HasDisplay() && index < SDL_GetNumVideoDisplays(); ++index) {
+        if (SDL_Rect bounds; SDL_GetDisplayBounds(index, &bounds) == 0)
+            monitors.push_back({bounds.x, bounds.y, bounds.w, bounds.h});
+    }
+    return monitors;
+}
+
+std::pair<int, int> PointerPosition()
+{
+    std::pair<int, int> position;
+    SDL_GetGlobalMouseState(&position.first, &position.second);
+    return position;
+}
+
+void ShowPointer(bool shown)
+{
+    SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
 std::optional<WindowEvent> NextWindowEvent(Milliseconds limit)
 {
     SDL_Event event;
@@ -120,24 +151,62 @@ std::unique_ptr<Window> Window::Open(const Options& options)
 {
     if (!HasDisplay())
         return nullptr;
-    const Uint32 flags =
-        options.FullScreen
-            ? SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_KEYBOARD_GRABBED | SDL_WINDOW_MOUSE_GRABBED
-        : options.Resizable ? SDL_WINDOW_RESIZABLE
-                            : 0;
-    // Without a window manager nobody else makes a full-screen window that large.
-    const Size size = options.FullScreen ? DesktopSize().value_or(options.PictureSize)
-                                         : WindowSizeFor(options.PictureSize);
-    SDL_Window* opened = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, size.Width, size.Height, flags);
+    const Size size = WindowSizeFor(options.PictureSize);
+    SDL_Window* opened =
+        SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         size.Width, size.Height, SDL_WINDOW_RESIZABLE);
     if (!opened)
         return nullptr;
-    if (flags & SDL_WINDOW_RESIZABLE)
-        SDL_SetWindowMinimumSize(opened, SmallestWindow.Width, SmallestWindow.Height);
-    SDL_ShowCursor(options.ShowPointer ? SDL_ENABLE : SDL_DISABLE);
-    std::unique_ptr<Window> window(new Window(opened, options.PictureSize));
-    SDL_SetWindowData(opened, OwnerKey, window.get());
+    SDL_SetWindowMinimumSize(opened, SmallestWindow.Width, SmallestWindow.Height);
+    ShowPointer(options.ShowPointer);
+    return std::unique_ptr<Window>(new Window(opened, options.PictureSize));
+}
+
+std::unique_ptr<Window> Window::OpenBare(const BareOptions& options)
+{
+    if (!HasDisplay())
+        return nullptr;
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0"); // its end would let go of a held mouse
+    const auto [x, y, width, height] = options.Place;
+    const Uint32 flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    SDL_Window* opened = SDL_CreateWindow(options.Title.c_str(), x, y, width, height,
+                                          flags | (options.Covers ? CoverFlags() : 0));
+    if (!opened)
+        return nullptr;
+    std::unique_ptr<Window> window(new Window(opened, {width, height}));
+    window->covers = options.Covers;
+    if (!options.Covers) {
+        window->SetGrip(options.Grip);
+        if (options.Owner)
+            SDL_SetWindowModalFor(opened, options.Owner->window);
+    }
+    SDL_ShowWindow(opened);
+    if (options.Covers)
+        window->Activate();
     return window;
+}
+
+Window::Window(SDL_Window* opened, Size picture) : window(opened), pictureSize(picture)
+{
+    SDL_SetWindowData(window, OwnerKey, this);
+}
+
+void Window::SetGrip(Area area)
+{
+    grip = area;
+    const auto hitTest = [](SDL_Window*, const SDL_Point* point, void* data) {
+        const auto [x, y, width, height] = *static_cast<const Area*>(data);
+        const SDL_Rect rect{x, y, width, height};
+        return SDL_PointInRect(point, &rect) ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+    };
+    SDL_SetWindowHitTest(window, hitTest, &grip);
+}
+
+void Window::Activate()
+{
+    SDL_RaiseWindow(window);
+    SDL_SetWindowInputFocus(window);
 }
 
 Window::~Window()
@@ -201,11 +270,14 @@ std::optional<WindowEvent> Window::Translate(const SDL_Event& event)
     case SDL_WINDOWEVENT: return TranslateChange(event.window.event);
     default: break;
     }
-    const int button = event.button.button == SDL_BUTTON_LEFT    ? 1
-                       : event.button.button == SDL_BUTTON_RIGHT ? 2
-                                                                 : 0;
+    const int button = event.button.button == SDL_BUTTON_LEFT     ? 1
+                       : event.button.button == SDL_BUTTON_RIGHT  ? 2
+                       : event.button.button == SDL_BUTTON_MIDDLE ? 4
+                                                                  : 0;
     buttons = event.type == SDL_MOUSEBUTTONDOWN ? buttons | button : buttons & ~button;
-    return WindowEvent{.What = WindowEvent::Kind::MouseButtons, .Buttons = buttons};
+    WindowEvent translated = PointerAt({event.button.x, event.button.y});
+    translated.What = WindowEvent::Kind::MouseButtons;
+    return translated;
 }
 
 std::optional<WindowEvent> Window::TranslateChange(int change)
@@ -215,7 +287,10 @@ std::optional<WindowEvent> Window::TranslateChange(int change)
     case SDL_WINDOWEVENT_EXPOSED:
         stale = true;
         return WindowEvent{WindowEvent::Kind::NeedsPresenting};
-    case SDL_WINDOWEVENT_FOCUS_LOST: return WindowEvent{WindowEvent::Kind::FocusLost};
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        if (covers)
+            Activate(); // the keyboard and the mouse are held only along with the focus
+        return WindowEvent{WindowEvent::Kind::FocusLost};
     case SDL_WINDOWEVENT_CLOSE: return WindowEvent{WindowEvent::Kind::Close};
     default: return std::nullopt;
     }

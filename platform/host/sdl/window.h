@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct SDL_Window;
 union SDL_Event;
@@ -18,17 +20,25 @@ namespace host {
 // The first call of either connects to the display. An invisible one does not count.
 bool HasDisplay();
 std::optional<Size> DesktopSize();
+// The main one first; none without a display.
+std::vector<Area> Monitors();
+
+// On the desktop.
+std::pair<int, int> PointerPosition();
+// Over all of this program's windows.
+void ShowPointer(bool shown);
 
 class Window;
 
 struct WindowEvent {
-    enum class Kind { Key, MouseMove, MouseButtons, FocusLost, Close, NeedsPresenting };
+    // OtherKey is one that gives no stroke, such as Shift.
+    enum class Kind { Key, OtherKey, MouseMove, MouseButtons, FocusLost, Close, NeedsPresenting };
 
     Kind What;
     Window* Target = nullptr;
     KeyStroke Stroke;
-    int X = 0, Y = 0;         // of a move, in the picture's pixels; may lie outside it
-    std::uint8_t Buttons = 0; // those that are down: 1 left, 2 right
+    int X = 0, Y = 0;         // of the mouse, in the picture's pixels; may lie outside it
+    std::uint8_t Buttons = 0; // those that are down: 1 left, 2 right, 4 middle
 };
 
 // The next event of any window. With a limit of 0 it does not wait.
@@ -39,13 +49,20 @@ public:
     struct Options {
         std::string Title; // UTF-8
         Size PictureSize;
-        bool Resizable = true;
         bool ShowPointer = true;
-        bool FullScreen = false; // also takes the keyboard and the mouse for itself
+    };
+    // A window without a frame, exactly as large as its picture.
+    struct BareOptions {
+        std::string Title;
+        Area Place;              // on the desktop
+        bool Covers = false;     // stays above all others and holds the keyboard and the mouse
+        Area Grip;               // the part by which the user moves it
+        Window* Owner = nullptr; // which it stays in front of
     };
 
     // Empty without a display.
     static std::unique_ptr<Window> Open(const Options& options);
+    static std::unique_ptr<Window> OpenBare(const BareOptions& options);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -55,6 +72,8 @@ public:
     void Present(const Picture& picture, Area changed);
     // To a pixel of the picture.
     void MovePointer(int x, int y);
+    // Brings it to the front and gives it the keyboard.
+    void Activate();
 
 private:
     friend std::optional<WindowEvent> NextWindowEvent(Milliseconds limit);
@@ -67,7 +86,8 @@ private:
         Spot InWindow, InPicture;
     };
 
-    Window(SDL_Window* opened, Size picture) : window(opened), pictureSize(picture) {}
+    Window(SDL_Window* opened, Size picture);
+    void SetGrip(Area area);
     void SetPictureSize(Size size);
     Scaling CurrentScaling() const;
     std::optional<WindowEvent> Translate(const SDL_Event& event);
@@ -77,6 +97,8 @@ private:
     SDL_Window* window;
     Size pictureSize;
     bool stale = true;
+    bool covers = false;
+    Area grip;
     std::uint8_t buttons = 0;
     std::optional<Spot> pointer;
     std::optional<Placement> placed; // where MovePointer last put it

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 // Last, because they define macros with everyday names.
 #include <X11/Xlib.h>
@@ -104,13 +105,17 @@ public:
             const int type = event.xcookie.evtype;
             const bool key = type == XI_RawKeyPress || type == XI_RawKeyRelease;
             (key ? activity.Keyboard : activity.Mouse) = true;
+            released |= type == XI_RawKeyRelease || type == XI_RawButtonRelease;
         }
         return activity;
     }
 
     void Show(MonitorState state) override
     {
-        if (state == shown)
+        // The server wakes the monitor by itself, even at the release of the very key that has just
+        // had it switched off.
+        const bool woken = std::exchange(released, false) && shown != MonitorState::On;
+        if (state == shown && !woken)
             return;
         if (shown == MonitorState::On) {
             method = ChooseMethod(connection.get());
@@ -128,6 +133,7 @@ public:
 private:
     Connection connection;
     int inputExtension;
+    bool released = false;
     MonitorState shown = MonitorState::On;
     Method method = Method::ScreenSaver;
     std::optional<LastWill> guard; // while the monitor is not on

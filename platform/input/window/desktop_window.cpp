@@ -110,8 +110,9 @@ void WindowSource::Deliver(const host::WindowEvent& event)
             DeliverKey(*word);
         break;
     case MouseMove: DeliverMouseMove(event.X, event.Y); break;
-    case MouseButtons: DeliverMouseButtons(event.Buttons); break;
+    case MouseButtons: DeliverMouseButtons(event.Buttons & (mbLeftButton | mbRightButton)); break;
     case Close: host::RequestEnd(); break;
+    case OtherKey:
     case FocusLost:
     case NeedsPresenting: break; // the next wait presents
     }

@@ -1,0 +1,39 @@
+// What the screen saver keeps in CONTROL.INI, and its entries in the desktop's own files.
+#pragma once
+
+#include "platform/desktop/desktop.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dimscrn {
+
+// Of a password, and of what is typed for a delay.
+inline constexpr std::size_t MaxTextLength = 39;
+
+inline constexpr int NoStandby = -1;
+
+// In minutes, each counted from the state before. Any other negative delay never runs out.
+struct Delays {
+    int Standby = NoStandby, Suspend = 0, Off = 15;
+
+    bool operator==(const Delays&) const = default;
+};
+
+// The number that a text starts with. One beyond the range of int stops at the range's end.
+std::optional<int> LeadingNumber(std::string_view text);
+
+// A delay that is missing or is no number takes its default.
+Delays ReadDelays();
+bool ReadPasswordProtected();
+// In plain text; empty when there is none.
+std::string ReadPassword();
+
+// Each of these tells the user when a file cannot be written.
+[[nodiscard]] bool WriteSettings(desktop::Desktop& desktop, const Delays& delays,
+                                 bool passwordProtected);
+[[nodiscard]] bool WritePassword(desktop::Desktop& desktop, std::string password);
+void DisableScreenSaver(desktop::Desktop& desktop);
+
+} // namespace dimscrn
