@@ -66,6 +66,10 @@ TEST_F(Install, TheInstalledSaversRunAndASecondRunAddsNoLines)
     ASSERT_EQ(dosSaver.Start().ExitCode, 0);
     EXPECT_TRUE(dosSaver.IsRunning());
     EXPECT_EQ(ResidentPowerState(), 0);
+
+    // It shows its settings only when it finds the service of the DOS saver.
+    const ChildProcess windowsSaver({*dos::HostPath("C:\\WINDOWS\\DORMIVID.SCR"), "/c"});
+    EXPECT_TRUE(display.WaitForWindow("^DORMIVID DPMS Screen Saver$"));
 }
 
 TEST_F(Install, AMissingArchiveGivesOneErrorBoxAndLeavesTheStartUpFiles)
