@@ -5,6 +5,7 @@
 #include "platform/dos/paths.h"
 #include "platform/dos/program.h"
 #include "platform/pc/machine.h"
+#include "platform/pc/multiplex.h"
 
 #include <sstream>
 
@@ -33,10 +34,8 @@ std::string FindWindowsDir()
 
 void RefuseWindowsDosBox()
 {
-    constexpr pc::Byte Multiplex = 0x2F;
-    constexpr pc::Word GetWindowsVersion = 0x160A;
-    pc::Registers registers{.AX = GetWindowsVersion};
-    pc::TheMachine().Interrupt(Multiplex, registers);
+    pc::Registers registers{.AX = pc::WindowsVersionQuery};
+    pc::TheMachine().Interrupt(pc::MultiplexInterrupt, registers);
     if (registers.AX == 0 && registers.BH() == 3) {
         console::WriteLine("This program cannot be run in a Windows DOS box");
         dos::Halt(1);
