@@ -1,0 +1,138 @@
+#include "tests/somniva/shell/commands/commands_test.h"
+
+namespace somniva {
+namespace {
+
+using testing::ElementsAre;
+
+class TraceCommands : public CommandsTest {
+protected:
+    void PutFourScorings()
+    {
+        PutScorings({{"Scorer_1 using SOMNIVA", TStageBlock("W12")},
+                     {"Scorer_12 using SOMNIVA", TStageBlock("RRR")},
+                     {"Scorer_1 using SOMNIVA", TMarkedPeriodBlock{}},
+                     {"Scorer_1 using SOMNIVA", TApneaBlock{{40, 12.5, akCentral}}}});
+    }
+
+    static std::vector<std::string> EventLabels()
+    {
+        std::vector<std::string> labels;
+        for (const TEventTrace* trace : EventWindow()->EventTraces())
+            labels.push_back(trace->Block()->GetName().substr(0, trace->EventLabel.find(' ')));
+        return labels;
+    }
+};
+
+TEST_F(TraceCommands, AllSignalsShareTheHeightAndEachFillsItsBand)
+{
+    ShowAllSignals().Then([] {
+        ASSERT_THAT(TraceNames(), ElementsAre("EEG", "EOG", "Flow"));
+        EXPECT_EQ(ActiveWindow->IndexOf(ActiveTrace()), 0);
+        const double band = (ActiveWindow->Inner.Y2 - ActiveWindow->Inner.Y1) / 3.0;
+        for (int i = 0; const float amplitude : {50, 100, 500}) {
+            const TTrace& trace = *ActiveWindow->TraceList()[i];
+            EXPECT_EQ(trace.Position(), Round(band * (i++ + 0.5)));
+            EXPECT_NEAR(trace.Position() - trace.ValueToY(amplitude), band / 2, 1);
+            EXPECT_NEAR(trace.LowerY - trace.UpperY, band / 2, 2);
+            EXPECT_NEAR(std::stod(trace.UpperText), amplitude / 2, amplitude / 50);
+        }
+    });
+    RunToEnd();
+}
+
+TEST_F(TraceCommands, ATraceIsComposedOfSignalsOfOneFrequencyAndThenPlaced)
+{
+    AddWindow();
+    User.Press({kbGrayPlus, kbAltO}).Expect("Edit trace");
+    User.Type("+").Press(kbDel).Type("+").Press(kbDown).Type("-+").Press(kbDel);
+    User.Press(kbDown).Type("+").Expect("Invalid sample-frequency").Press(kbEnter);
+    User.Press(kbAltO).Expect("change amplitude").MoveTo(50, 125).Press(kbEnter).Then([] {
+        const TEdfTrace& trace = *ActiveEdfTrace();
+        EXPECT_THAT(trace.GetComponents(), ElementsAre(1, -2));
+        EXPECT_EQ(trace.UserLabel, "Combination");
+        EXPECT_EQ(ActiveWindow->Inner.Y1 + trace.Position() -
+                      Round(trace.DrawnMean() * trace.Scale),
+                  125);
+    });
+
+    // Given up in the dialog, and during the placement.
+    User.Press(kbGrayPlus).Type("+").Press(kbEsc);
+    User.Press(kbGrayPlus).Type("+").Press({kbAltO, kbEsc}).Then([] {
+        EXPECT_THAT(TraceNames(), ElementsAre("Combination"));
+        EXPECT_NE(ActiveTrace(), nullptr);
+    });
+
+    Command(cmModifySignal).Press(kbGrayPlus, 39).Expect("more than 40 components").Press(kbEnter);
+    User.ClickOn("Combination");
+    Retype("forty").Press(kbEnter).Then([] {
+        EXPECT_EQ(ActiveEdfTrace()->GetComponents().size(), 40u);
+        EXPECT_EQ(ActiveEdfTrace()->UserLabel, "forty");
+    });
+    RunToEnd();
+}
+
+TEST_F(TraceCommands, DeletingActivatesTheTraceAboveElseTheOneBelow)
+{
+    ShowAllSignals().Press({kbDown, kbDown, kbDown});
+    Command(cmDeleteSignal).Then([] { EXPECT_EQ(Trim(ActiveTrace()->Name), "EOG"); });
+    User.Press({kbUp, kbUp});
+    Command(cmDeleteSignal).Then([] { EXPECT_EQ(Trim(ActiveTrace()->Name), "EOG"); });
+    Command(cmDeleteSignal).Then([] { EXPECT_EQ(ActiveTrace(), nullptr); });
+    RunToEnd();
+}
+
+TEST_F(TraceCommands, AllEventsButMarkedPeriodsAreAdded)
+{
+    PutFourScorings();
+    AddWindow(ManFile);
+    Command(cmAddAllSignals).Then([] {
+        EXPECT_THAT(EventLabels(), ElementsAre("Scorer_1", "Scorer_12", "Scorer_1"));
+        const int height = ActiveWindow->Inner.Y2 - ActiveWindow->Inner.Y1;
+        EXPECT_EQ(ActiveWindow->TraceList()[2]->Position(), Round(height * 3.5 / 4));
+    });
+    User.Press(kbGrayPlus).Expect("All available event signals are on screen").Press(kbEnter);
+    RunToEnd();
+}
+
+TEST_F(TraceCommands, AFileWithoutEventsHasNothingToOffer)
+{
+    PutScorings({});
+    AddWindow(ManFile).Press(kbGrayPlus).Expect("File contains no signals").Press(kbEnter);
+    RunToEnd();
+}
+
+TEST_F(TraceCommands, ReplacingOrDeletingTheScoringTraceEndsAndSavesTheScoring)
+{
+    PutFourScorings();
+    AddWindow();
+    StartScoring(kbF5, "1").Type("4").Press(kbPgDn);
+    int position = 0;
+    User.Then([&] {
+        position = ActiveTrace()->Position();
+        ActiveTrace()->Scale = 11;
+    });
+    // Scorer_1 on the screen does not hide Scorer_12 from the list.
+    Command(cmModifySignal).Expect("2 R&K stages    by Scorer_12 using").Press(kbAltO).Then([&] {
+        EXPECT_EQ(ScoringMode(), ekNone);
+        EXPECT_THAT(EventLabels(), ElementsAre("Scorer_12"));
+        EXPECT_EQ(ActiveTrace()->Position(), position);
+        EXPECT_EQ(ActiveTrace()->Scale, 11);
+        EXPECT_EQ(fixtures::SavedScoring<TStageBlock>(ManFile, "Scorer_1 ").StageOf(0), '4');
+    });
+
+    User.Press(kbPgUp);
+    StartScoring(kbF5, "1").Type("3").Press(kbPgDn);
+    Command(cmDeleteSignal).Then([] {
+        EXPECT_EQ(ScoringMode(), ekNone);
+        EXPECT_EQ(fixtures::SavedScoring<TStageBlock>(ManFile, "Scorer_1 ").StageOf(0), '3');
+    });
+    User.Press({kbGrayPlus, kbDown, kbAltO, kbEnter}).Then([] {
+        EXPECT_EQ(EventWindow()->ActiveEventTrace()->EventKind(), ekApneas);
+        EXPECT_GT(ActiveTrace()->Scale, 10);
+    });
+    RunToEnd();
+}
+
+} // namespace
+} // namespace somniva
