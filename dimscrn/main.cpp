@@ -7,7 +7,8 @@ int main(int argc, char** argv)
 {
     dos::StartProgram(argc, argv);
     const auto display = desktop::OpenRealDisplay("DIMSCRN");
+    desktop::Desktop windows(*display);
     // However the program ends, the resident process then switches the display on.
     const pc::dpmi::ResidentAttachment attachment;
-    dos::Halt(dimscrn::WinSaverMain(*display));
+    dos::Halt(dimscrn::WinSaverMain(windows));
 }

@@ -80,9 +80,9 @@ bool DPMSSaverApp::AdvancePowerPhase()
     return true;
 }
 
-int WinSaverMain(desktop::Display& display)
+int WinSaverMain(desktop::Desktop& desktop)
 {
-    return DPMSSaverApp(display).RunMode();
+    return DPMSSaverApp(desktop).RunMode();
 }
 
 } // namespace dimscrn

@@ -10,24 +10,23 @@ namespace dimscrn {
 
 class DPMSSaverApp {
 public:
-    explicit DPMSSaverApp(desktop::Display& display) : desktop(display) {}
+    explicit DPMSSaverApp(desktop::Desktop& desktop) : desktop(desktop) {}
 
     // The answer is the exit code: 0, or -1 without a VBE/PM service.
     int RunMode();
-    const desktop::Desktop& GetDesktop() const { return desktop; }
 
 private:
     void CreateSaverWindow();
     void SetPowerPhase(PowerState to);
     bool AdvancePowerPhase();
 
-    desktop::Desktop desktop;
+    desktop::Desktop& desktop;
     std::optional<DPMSSaverWindow> saverWindow;
     Delays delays;
     PowerState state = PowerState::On;
     std::optional<host::Milliseconds> phaseStart;
 };
 
-int WinSaverMain(desktop::Display& display);
+int WinSaverMain(desktop::Desktop& desktop);
 
 } // namespace dimscrn

@@ -157,6 +157,9 @@ void Dialog::Command(int id)
 
 void Dialog::HandleKey(const host::KeyStroke& key)
 {
+    // Alt-Tab and its like are meant for the desktop, and arrive only while the keyboard is held.
+    if (key.Alt && key.Key != host::Key::Character)
+        return;
     if (Focused() && Focused()->HandleKey(key))
         return;
     switch (key.Key) {
