@@ -43,9 +43,7 @@ private:
 
     bool RefuseWindowsDosBox() const
     {
-        const auto answer =
-            hardware.CallInterrupt(pc::MultiplexInterrupt, {.AX = pc::WindowsVersionQuery});
-        if (answer.AX != 0 || answer.BH() != 3)
+        if (!pc::Windows3IsRunning(computer.Bus))
             return false;
         out << "This program cannot be run in a Windows 3.1 DOS box\n";
         return true;

@@ -6,6 +6,7 @@
 #include "platform/dos/program.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/multiplex.h"
+#include "platform/pc/residency/remote_machine.h"
 
 #include <sstream>
 
@@ -34,9 +35,8 @@ std::string FindWindowsDir()
 
 void RefuseWindowsDosBox()
 {
-    pc::Registers registers{.AX = pc::WindowsVersionQuery};
-    pc::TheMachine().Interrupt(pc::MultiplexInterrupt, registers);
-    if (registers.AX == 0 && registers.BH() == 3) {
+    const auto resident = pc::RemoteMachine::Connect();
+    if (pc::Windows3IsRunning(resident ? static_cast<pc::Bus&>(*resident) : pc::TheMachine())) {
         console::WriteLine("This program cannot be run in a Windows DOS box");
         dos::Halt(1);
     }

@@ -1,6 +1,6 @@
 // One probe for each family. A probe that recognises the card notes the family and, unless it was
 // forced, the chipset, as an index into the family's list in families.cpp. A probe that does not
-// leaves the card's registers as they were.
+// gives the registers that it tested their values back.
 #pragma once
 
 #include "dormivid/probes/card.h"

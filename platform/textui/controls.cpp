@@ -99,7 +99,8 @@ void Button::Draw(const Painter& painter) const
     const Attribute colour = ColourOf(HasFocus()    ? PaletteEntry::FocusedButton
                                       : IsDefault() ? PaletteEntry::DefaultButton
                                                     : PaletteEntry::Button);
-    const Attribute hotKey = (colour & 0xF0) | (ColourOf(PaletteEntry::ButtonHotKey) & 0x0F);
+    const Attribute hotKey =
+        ColourOf(HasFocus() ? PaletteEntry::FocusedButtonHotKey : PaletteEntry::ButtonHotKey);
     const Painter face = painter.Inside({1, 0, right, 1});
     const Point start{(face.Width() - ControlTextWidth(caption)) / 2, 0};
     face.Fill(' ', colour);

@@ -17,11 +17,12 @@ Attribute ColourOf(PaletteEntry entry)
     case Button: return 0x30;
     case DefaultButton: return 0x31;
     case FocusedButton: return 0x1F;
-    case ButtonHotKey: return 0x3E;
-    case CheckBox: return 0x30;
+    case ButtonHotKey: return 0x34;
+    case CheckBox:
+    case InputSelection: return 0x30;
     case FocusedCheckBox:
     case InputLine: return 0x1F;
-    case InputSelection: return 0x3F;
+    case FocusedButtonHotKey:
     case InputArrow: return 0x1E;
     }
     return 0x70;

@@ -17,6 +17,7 @@ enum class PaletteEntry {
     DefaultButton,
     FocusedButton,
     ButtonHotKey,
+    FocusedButtonHotKey,
     ButtonShadow,
     CheckBox,
     FocusedCheckBox,

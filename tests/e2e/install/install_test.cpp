@@ -44,7 +44,7 @@ protected:
     const CommandLine installer{sandbox.Path("package/install")};
 };
 
-TEST_F(Install, TheInstalledSaversRunAndASecondRunAddsNoLines)
+TEST_F(Install, ASecondRunAddsNoLinesTheSaversRunAndUnderThemItRefuses)
 {
     for (int run = 0; run < 2; ++run) {
         const std::string before = StartUpFiles();
@@ -70,6 +70,10 @@ TEST_F(Install, TheInstalledSaversRunAndASecondRunAddsNoLines)
     // It shows its settings only when it finds the service of the DOS saver.
     const ChildProcess windowsSaver({*dos::HostPath("C:\\WINDOWS\\DORMIVID.SCR"), "/c"});
     EXPECT_TRUE(display.WaitForWindow("^DORMIVID DPMS Screen Saver$"));
+
+    const Outcome third = RunProgram(installer);
+    EXPECT_EQ(third.ExitCode, 1);
+    EXPECT_EQ(third.Output, "This program cannot be run in a Windows DOS box\n");
 }
 
 TEST_F(Install, AMissingArchiveGivesOneErrorBoxAndLeavesTheStartUpFiles)
