@@ -8,6 +8,6 @@ cd "$(dirname "$0")"
 
 preset=${1:-default}
 tools/install-packages.sh
-cmake --preset "$preset" "${@:2}"
+cmake --preset "$preset" -DBUILD_TESTING=ON "${@:2}"
 cmake --build --preset "$preset"
 ctest --preset "$preset" --parallel "$(nproc)"

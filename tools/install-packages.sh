@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs those of tools/packages.txt that are missing.
+# Installs those of tools/packages.txt that are missing; with --programs-only, not those that only
+# the tests need.
 set -euo pipefail
 
 if ! command -v dpkg-query >/dev/null; then
@@ -7,11 +8,14 @@ if ! command -v dpkg-query >/dev/null; then
     exit 0
 fi
 
+wanted='1,$p'
+[[ ${1:-} != --programs-only ]] || wanted='1,/^# Tests/p'
+
 missing=()
 while read -r package; do
     status=$(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null || true)
     grep -qx installed <<<"$status" || missing+=("$package")
-done < <(grep -vE '^(#|$)' "$(dirname "$0")/packages.txt")
+done < <(sed -n "$wanted" "$(dirname "$0")/packages.txt" | grep -vE '^(#|$)')
 ((${#missing[@]})) || exit 0
 
 as_root=()
