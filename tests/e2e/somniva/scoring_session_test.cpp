@@ -23,6 +23,8 @@ using testing::StartsWith;
 // The real program in a real window. Each step waits until the screen shows that it has arrived.
 class RealSomniva : public testing::Test, public SleepLab {
 protected:
+    explicit RealSomniva(int width = 800, int height = 600) : display(Box, width, height) {}
+
     void Start()
     {
         program.emplace(CommandLine{BuiltProgram("somniva"), "night", Box.Path("data")});
@@ -32,7 +34,7 @@ protected:
     void TakeWindow()
     {
         window = display.WaitForWindow("SOMNIVA").value();
-        Await("Recorded period in NIGHT.* files");
+        Await("Recorded period in NIGHT");
     }
 
     void End()
@@ -158,7 +160,7 @@ protected:
         return std::string(SavedScoring<TStageBlock>(ManFile, label).Stages());
     }
 
-    VirtualDisplay display{Box, 800, 600};
+    VirtualDisplay display;
     std::optional<ChildProcess> program;
     DisplayWindow window;
 };
@@ -241,6 +243,31 @@ TEST_F(RealSomniva, AFirstRunAsksInTheTerminalAndEveryOfferedAnswerWorks)
          {"NrParFiles   = 10", "PrnType      = 2", "PrnPort      = 5", "PrnOrient    = 1",
           "MANPath      = C:\\SOMNIVA\\MAN\\", "MANBackup    = C:\\SOMNIVA\\BAK\\"})
         EXPECT_THAT(written, HasSubstr(line));
+}
+
+class Demonstration : public RealSomniva {
+protected:
+    Demonstration() : RealSomniva(1280, 1024) {}
+
+    const CommandLine demo{DEMO_SCRIPT, BuildPath("bin"), Box.Path("the demo")};
+};
+
+TEST_F(Demonstration, OpensReadyToScoreAndReportsThatScoringWithoutADisplay)
+{
+    program.emplace(demo);
+    TakeWindow();
+    Await("08.Mar.2023 01:30:00");
+    Await("EVENTS. No scoring in progress.");
+    display.Press({"F5", "7", "Return", "Return"});
+    Answer("Help: ", {"Return"});
+    Answer("import the automatic analysis", {"Return"});
+    End();
+
+    Box.SetEnv("DISPLAY", std::nullopt);
+    const std::string report = RunTool(demo);
+    EXPECT_THAT(report, HasSubstr("╔═"));
+    EXPECT_THAT(report, HasSubstr("Report by user DEMO using SOMNIVA\nHYPNOGRAM"));
+    EXPECT_THAT(report, HasSubstr("Report by user Scorer_7 using SOMNIVA\nHYPNOGRAM"));
 }
 
 TEST(SomnivaWithoutDisplay, SaysSoAndWritesNoLayout)
