@@ -17,7 +17,7 @@ bool WantsImport(const TEventBlock& analysis, Extended seconds)
 
 } // namespace
 
-void ImportAutomaticAnalysis(TAnalysisWindow& window, TEventBlock& block)
+void ImportAutomaticAnalysis(TAnalysisWindow& window, TEventBlock& block, CurrentEvents current)
 {
     const auto name = window.Context().AutomaticAnalysisFile();
     const auto file = name ? TEventFile::Open(*name, TEventFile::Access::Read) : nullptr;
@@ -29,6 +29,8 @@ void ImportAutomaticAnalysis(TAnalysisWindow& window, TEventBlock& block)
 
     {
         const BusyMouse busy;
+        if (current == CurrentEvents::Replace)
+            block.Clear();
         block.InsertRange(*analysis, 0, file->TotalSeconds() + 1);
     }
     window.SaveScoring();

@@ -5,8 +5,12 @@
 
 namespace somniva {
 
+enum class CurrentEvents { Keep, Replace };
+
 // When the recording has an automatic analysis of the block's kind, asks whether to import it. On
-// Yes its results are added to the block, one of the window's, and saved at once.
-void ImportAutomaticAnalysis(TAnalysisWindow& window, TEventBlock& block);
+// Yes its results go into the block, one of the window's, and are saved at once. Otherwise the
+// block stays as it is.
+void ImportAutomaticAnalysis(TAnalysisWindow& window, TEventBlock& block,
+                             CurrentEvents current = CurrentEvents::Keep);
 
 } // namespace somniva

@@ -80,10 +80,9 @@ void GetAutomaticAnalysis()
         return;
     TAnalysisWindow& window = *EventWindow();
     TEventBlock& block = *ScoringBlock();
-    if (block.CountInRange(0, window.EventFile().TotalSeconds()) > 0 &&
-        !ConfirmBox("/nDo you want to keep the current events?/n", DefaultAnswer::Yes))
-        block.Clear();
-    ImportAutomaticAnalysis(window, block);
+    const bool keep = block.CountInRange(0, window.EventFile().TotalSeconds()) == 0 ||
+                      ConfirmBox("/nDo you want to keep the current events?/n", DefaultAnswer::Yes);
+    ImportAutomaticAnalysis(window, block, keep ? CurrentEvents::Keep : CurrentEvents::Replace);
     RedrawWindows();
 }
 

@@ -56,6 +56,8 @@ bool CheckManFile()
         return Refuse("Unable to create analysis window/n/nThe .MAN file cannot be read.");
     if (file->PatientId() != Recording.Ident)
         return Refuse("Unable to create analysis window/n/nThe .MAN file is another patient's.");
+    if (!OverlapsRecording(*file))
+        return Refuse("Unable to create analysis window/n/nThe .MAN file is of another night.");
     return true;
 }
 

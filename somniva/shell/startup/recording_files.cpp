@@ -49,27 +49,47 @@ TFileList FindCandidates()
     return candidates;
 }
 
-// The first file says whose recording it is; each later one can only narrow the period.
-bool MergeRecordingFile(const std::string& name, std::optional<TRecordingInfo>& recording)
+// Recordings come before event files. Those of all patients lie in one directory, so one that
+// merely has the same name must not say whose recording this is.
+std::vector<std::shared_ptr<THeaderFile>> OpenCandidates()
 {
-    std::string complaint;
-    const auto file = OpenHeaderFile(name, &complaint);
-    if (!complaint.empty())
-        Output.WriteLine(dos::FromUtf8(name) + ": " + complaint);
-    if (!file || (recording && file->PatientId() != recording->Ident))
-        return false;
+    std::vector<std::shared_ptr<THeaderFile>> files;
+    for (const std::string& name : FindCandidates()) {
+        std::string complaint;
+        const auto file = HasExt(name, ".PAR") ? nullptr : OpenHeaderFile(name, &complaint);
+        if (!complaint.empty())
+            Output.WriteLine(dos::FromUtf8(name) + ": " + complaint);
+        // A file without a start or a length would leave the others no period at all.
+        if (file && file->StartDateTime() != TDateTime{} && file->TotalSeconds() >= 1)
+            files.push_back(file);
+    }
+    std::ranges::stable_partition(
+        files, [](const auto& file) { return dynamic_cast<TEdfFile*>(file.get()) != nullptr; });
+    return files;
+}
 
-    // A file without a start or a length would leave the others no period at all.
-    const TDateTime start = file->StartDateTime();
-    if (start == TDateTime{} || file->TotalSeconds() < 1)
+TDateTime EndOf(const THeaderFile& file)
+{
+    TDateTime end = file.StartDateTime();
+    end.AddSeconds(Round(file.TotalSeconds()));
+    return end;
+}
+
+// The first file says whose recording it is; each later one can only narrow the period.
+bool MergeRecordingFile(const THeaderFile& file)
+{
+    if (FoundFiles.Empty())
+        Recording = {file.PatientId(), file.StartDateTime(), EndOf(file)};
+    if (file.PatientId() != Recording.Ident)
         return false;
-    TDateTime end = start;
-    end.AddSeconds(Round(file->TotalSeconds()));
-    if (!recording)
-        recording = {file->PatientId(), start, end};
-    recording->StartTime = std::ranges::max(recording->StartTime, start, {}, &TDateTime::Seconds);
-    recording->EndTime = std::ranges::min(recording->EndTime, end, {}, &TDateTime::Seconds);
-    recording->Duration = Trunc(recording->EndTime.Seconds() - recording->StartTime.Seconds());
+    if (!OverlapsRecording(file)) {
+        Output.WriteLine(dos::FromUtf8(file.FileName()) + ": not used, it covers another period");
+        return false;
+    }
+    Recording.StartTime =
+        std::ranges::max(Recording.StartTime, file.StartDateTime(), {}, &TDateTime::Seconds);
+    Recording.EndTime = std::ranges::min(Recording.EndTime, EndOf(file), {}, &TDateTime::Seconds);
+    Recording.Duration = Trunc(Recording.EndTime.Seconds() - Recording.StartTime.Seconds());
     return true;
 }
 
@@ -94,13 +114,17 @@ bool SearchFiles()
         return false;
     }
 
-    std::optional<TRecordingInfo> recording;
-    for (const std::string& name : FindCandidates()) {
-        if (!HasExt(name, ".PAR") && MergeRecordingFile(name, recording))
-            FoundFiles.Insert(name);
+    for (const auto& file : OpenCandidates()) {
+        if (MergeRecordingFile(*file))
+            FoundFiles.Insert(file->FileName());
     }
-    Recording = recording.value_or(TRecordingInfo{});
-    return recording.has_value();
+    return !FoundFiles.Empty();
+}
+
+bool OverlapsRecording(const THeaderFile& file)
+{
+    return file.StartDateTime().Seconds() < Recording.EndTime.Seconds() &&
+           EndOf(file).Seconds() > Recording.StartTime.Seconds();
 }
 
 void FindManFile()

@@ -1,6 +1,7 @@
 // The recording under review: the files that belong to it and the period that they all cover.
 #pragma once
 
+#include "somniva/recording/header_file.h"
 #include "somniva/shell/startup/file_list.h"
 #include "somniva/support/date_time.h"
 
@@ -20,6 +21,8 @@ extern std::string ManFileName;
 // Fills FoundFiles and Recording from the command line's directories and the configured ones.
 // False when no file was accepted.
 bool SearchFiles();
+// False for a file of another night, which is none of the recording's whatever its name.
+bool OverlapsRecording(const THeaderFile& file);
 // Sets ManFileName.
 void FindManFile();
 // Copies the event file into the backup directory. A line on the console says when it could not.

@@ -90,23 +90,28 @@ TEST_F(Scoring, OnlyAValidPasswordScoresAndAnyOtherEndsTheScoring)
     EXPECT_THAT(SavedStages("JANSEN using"), StartsWith("3 "));
 }
 
-TEST_F(Scoring, AnEventFileThatIsDamagedOrAnotherPatientsIsLeftAlone)
+TEST_F(Scoring, AnEventFileThatIsDamagedOrOfAnotherPatientOrNightIsLeftAlone)
 {
-    PutScorings({{"Scorer_1 using SOMNIVA", TStageBlock("11")}});
-    std::string damaged = FileBytes(ManFile);
-    damaged.replace(188, 10, "     oops ");
-    Night.PatientId = "Somebody else";
-    PutScorings({{"Scorer_1 using SOMNIVA", TStageBlock("11")}});
-    Configure("MANPath = man", "directories"); // sorts behind the recording
-    (void)dos::MakeDirectory("man");
-
-    for (const std::string& bytes : {damaged, FileBytes(ManFile)}) {
-        fixtures::PutFile("man/night.man", bytes);
-        AddWindow();
-        StartScoring(kbF5, "1").Expect("Unable to create analysis window").Press(kbEnter);
+    const auto eventFileOf = [](const night::Recording& recording) {
+        fixtures::PutScorings(ManFile, recording, {{"Scorer_1 using SOMNIVA", TStageBlock("11")}});
+        return FileBytes(ManFile);
+    };
+    night::Recording stranger = Night, nextNight = Night;
+    stranger.PatientId = "Somebody else";
+    nextNight.Start.AddSeconds(SecondsPerDay);
+    const std::pair<std::string, std::string> cases[] = {
+        {eventFileOf(Night).replace(188, 10, "     oops "), "cannot be read"},
+        {eventFileOf(stranger), "is another patient's"},
+        {eventFileOf(nextNight), "is of another night"},
+    };
+    // The event file's name, on C:, sorts before the recording's.
+    for (const auto& [bytes, reason] : cases) {
+        fixtures::PutFile(ManFile, bytes);
+        AddWindow().Expect(Night.PatientId).Expect("08.Mar.2023 01:00:00");
+        StartScoring(kbF5, "1").Expect(reason).Press(kbEnter);
         ExpectMode(ekNone).Type("2").Press(kbAltX);
         ASSERT_EQ(Run(), 0);
-        EXPECT_EQ(FileBytes("man/night.man"), bytes);
+        EXPECT_EQ(FileBytes(ManFile), bytes);
     }
 }
 
@@ -207,6 +212,23 @@ TEST_F(Scoring, TheAutomaticAnalysisIsAddedToTheEventsOrReplacesThem)
     Command(cmAutoAnalysis).ClickOn(" No ").Press({kbEnter, kbAltX});
     ASSERT_EQ(Run(), 0);
     EXPECT_THAT(SavedApneaStarts(), ElementsAre(500));
+}
+
+TEST_F(Scoring, TheEventsAreGivenUpOnlyForAnImportThatHappens)
+{
+    PutScorings({{"Scorer_1 using SOMNIVA", TApneaBlock{{100, 12, akMixed}}}});
+    AddWindow();
+    StartScoring(kbF6, "1");
+    Command(cmAutoAnalysis).ClickOn(" No ").Press(kbAltX);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_THAT(SavedApneaStarts(), ElementsAre(100));
+
+    fixtures::PutScorings("C:\\SOMNIVA\\MAN\\AUTO\\NIGHT.MAN", Night,
+                          {{"Machine", TApneaBlock{{500, 12, akMixed}}}});
+    StartScoring(kbF6, "1");
+    Command(cmAutoAnalysis).ClickOn(" No ").Expect("want to import").ClickOn(" No ").Press(kbAltX);
+    ASSERT_EQ(Run(), 0);
+    EXPECT_THAT(SavedApneaStarts(), ElementsAre(100));
 }
 
 } // namespace

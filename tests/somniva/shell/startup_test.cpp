@@ -114,13 +114,15 @@ TEST_F(StartUp, ADriverThatTheAdapterLacksGivesWayToTheBestItHas)
 
 TEST_F(StartUp, TheSearchKeepsThePatientsSoundFilesAndTheirCommonPeriod)
 {
-    night::Recording late = Night, empty = Night, stranger = Night;
+    night::Recording late = Night, empty = Night, stranger = Night, nextNight = Night;
+    nextNight.Start.AddSeconds(SecondsPerDay);
     late.Start.AddSeconds(1800);
     empty.Records = 0;
     stranger.PatientId = "Somebody else";
     stranger.Records = 10;
     PutRecording("data/v1.parts/j.mann/NIGHT.e02", late);
     PutRecording("data/night.e03", empty);
+    PutRecording("data/z/night.e04", nextNight);
     PutRecording("data/z/night.edf", stranger);
     PutRecording("data/night.par", Night);
     PutRecording("data/.trash/night.edf", Night);
@@ -131,7 +133,7 @@ TEST_F(StartUp, TheSearchKeepsThePatientsSoundFilesAndTheirCommonPeriod)
             FileBytes("C:\\SOMNIVA\\MAN\\2023\\night.man").replace(188, 4, "oops"));
 
     EXPECT_THAT(Visit({"Night", Box.Path("data"), ".\\DATA", "data/v1.parts"}),
-                HasSubstr("Found 3 file(s)"));
+                HasSubstr("night.e04: not used, it covers another period\nFound 3 file(s)"));
     EXPECT_THAT(found, ElementsAre(EndsWith("2023\\night.man"), EndsWith("data\\night.edf"),
                                    EndsWith("j.mann\\NIGHT.e02")));
     EXPECT_EQ(Recording.StartTime.GetText(), "07.Mar.2023 23:30:00");
