@@ -43,11 +43,13 @@ int SpectrumBoxHeight()
     return 7 * CharCellHeight();
 }
 
-void PutSpectrumAtRight(TEdfTrace& trace, int top)
+// Level with the trace as far as the window allows: a zero line can lie far outside it.
+void PutSpectrumAtRight(TEdfTrace& trace, int highestTop)
 {
     TSpectrumView& spectrum = trace.Spectrum;
-    spectrum.BoxY = top;
     spectrum.BoxHeight = SpectrumBoxHeight();
+    spectrum.BoxY = std::min(std::max(trace.Position() - spectrum.BoxHeight / 2, highestTop),
+                             InnerHeight(trace.Owner()) - spectrum.BoxHeight);
     spectrum.BoxWidth = 15 * CharCellWidth();
     spectrum.BoxX = trace.Owner().Inner.X2 - trace.Owner().X1 - spectrum.BoxWidth - 2;
     spectrum.SetScale(spectrum.GetScale());
@@ -66,9 +68,7 @@ void AddAllEdfSignals(TEdfSignalWindow& window)
         if (const int amplitude = MeasureAmplitude(*trace))
             trace->Scale = static_cast<float>(band / 2 / amplitude);
         LabelRowsAroundZero(*trace, Round(band / 4));
-
-        const int boxTop = std::max(trace->Position() - SpectrumBoxHeight() / 2, 0);
-        PutSpectrumAtRight(*trace, std::min(boxTop, InnerHeight(window) - SpectrumBoxHeight()));
+        PutSpectrumAtRight(*trace, 0);
         window.InsertTrace(std::move(trace));
     }
 }
@@ -113,8 +113,7 @@ void AddEdfTrace(TEdfSignalWindow& window)
         static_cast<float>(1 / (MeasureAmplitude(trace) / (3.0 * CharCellHeight()) + 0.5));
     LabelRowsAroundZero(trace, 2 * CharCellHeight());
     if (PlaceNewTrace(trace))
-        PutSpectrumAtRight(
-            trace, std::max(trace.Position() - SpectrumBoxHeight() / 2, SpectrumBoxHeight()));
+        PutSpectrumAtRight(trace, SpectrumBoxHeight());
 }
 
 void AddEventSignal(TAnalysisWindow& window)

@@ -72,6 +72,19 @@ TEST_F(TraceCommands, ATraceIsComposedOfSignalsOfOneFrequencyAndThenPlaced)
     RunToEnd();
 }
 
+TEST_F(TraceCommands, TheSpectrumStaysInTheWindowWhenTheZeroLineLeavesIt)
+{
+    Night.Signals = {{"SaO2", 1, fixtures::Constant(950)}};
+    fixtures::PutRecording(EdfFile, Night);
+    AddWindow().Press({kbGrayPlus, kbGrayPlus, kbAltO});
+    User.ButtonDown().MoveTo(9, 0).ButtonUp().MoveTo(9, 200).Press(kbEnter).Then([] {
+        const TEdfTrace& trace = *ActiveEdfTrace();
+        EXPECT_GT(trace.Position(), 100 * GetMaxY());
+        EXPECT_LT(trace.Spectrum.BoxY + trace.Spectrum.BoxHeight, ActiveWindow->Inner.Height());
+    });
+    RunToEnd();
+}
+
 TEST_F(TraceCommands, DeletingActivatesTheTraceAboveElseTheOneBelow)
 {
     ShowAllSignals().Press({kbDown, kbDown, kbDown});

@@ -45,7 +45,8 @@ protected:
                      {"JONES using SOMNIVA", TApneaBlock{{40, 12.5, akCentral}}}});
         fixtures::PutScorings("C:\\SOMNIVA\\MAN\\AUTO\\night.MAN", Night,
                               {{"automatic", TApneaBlock{{100, 20, akMixed}}}});
-        Configure("GDriver = " + std::to_string(GetParam()) + "\r\nGMode = 2");
+        Configure("GDriver = " + std::to_string(GetParam()) +
+                  "\r\nGMode = " + (GetParam() == graphics::HercMono ? "0" : "2"));
     }
 
     static unsigned Seed()
@@ -118,8 +119,10 @@ TEST_P(RandomSession, NothingBreaksAndEveryScoringIsOnTheDiskAsItWasLastSeen)
     EXPECT_GT(expected.size(), before.size()) << "The user never got to score.";
 }
 
-// The parameter is the graphics driver. Their modes run from 320 x 200 to 1280 x 1024.
-INSTANTIATE_TEST_SUITE_P(Drivers, RandomSession, testing::Values(9, 11, 13));
+// The parameter is the graphics driver. Their modes run from 640 x 200 to 1280 x 1024.
+INSTANTIATE_TEST_SUITE_P(Drivers, RandomSession,
+                         testing::Values(graphics::HercMono, graphics::Vga,
+                                         graphics::FirstUserDriver));
 
 } // namespace
 } // namespace somniva
