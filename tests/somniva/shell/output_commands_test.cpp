@@ -26,6 +26,19 @@ TEST_F(OutputCommands, AScoringInProgressIsShownPrintedAndExported)
     EXPECT_THAT(FileBytes("TEST.XPT"), HasSubstr("HYP: Scorer_7"));
 }
 
+TEST_F(OutputCommands, NoReportOfADamagedEventFileIsMadeUnasked)
+{
+    PutScorings({{"JONES", TStageBlock("W12")}, {"JONES", TApneaBlock{{40, 12.5, akCentral}}}});
+    const std::string whole = FileBytes(ManFile);
+    fixtures::PutFile(ManFile, whole.substr(0, whole.size() - 5));
+    AddWindow(ManFile);
+    Command(cmAddAllSignals);
+    for (const input::KeyWord key : {kbAltR, kbAltS})
+        User.Press(key).Expect("The event file is damaged.").Press(kbEnter);
+    User.Press(kbAltX);
+    EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(OutputCommands, AReportRunWithoutScoringsLeavesTheUserInTheProgram)
 {
     User.Press(kbAltX);

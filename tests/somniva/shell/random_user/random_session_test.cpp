@@ -45,6 +45,7 @@ protected:
                      {"JONES using SOMNIVA", TApneaBlock{{40, 12.5, akCentral}}}});
         fixtures::PutScorings("C:\\SOMNIVA\\MAN\\AUTO\\night.MAN", Night,
                               {{"automatic", TApneaBlock{{100, 20, akMixed}}}});
+        Configure("DataBasePath = C:\\SOMNIVA", "directories");
         Configure("GDriver = " + std::to_string(GetParam()) +
                   "\r\nGMode = " + (GetParam() == graphics::HercMono ? "0" : "2"));
     }

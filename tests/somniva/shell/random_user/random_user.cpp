@@ -27,9 +27,11 @@ constexpr KeyWord OtherKeys[] = {kbEsc, kbEnter, kbLeft, kbRight, kbUp,   kbDown
 
 // These come more often than the others, or the screen would be empty most of the time.
 constexpr TMenuCommand Favourites[] = {
-    cmAddWindow,        cmAddAllSignals,   cmAddSignal,        cmModifySignal, cmScoreStages,
-    cmScoreApneas,      cmScoreMyoclonias, cmScoreAnnotations, cmMarkPeriods,  cmSelectWindowUp,
-    cmSelectWindowDown, cmPageMinute,      cmDeleteWindow,     cmBorrowLayout, cmChangeResolution};
+    cmAddWindow,          cmAddAllSignals,  cmAddSignal,           cmModifySignal,
+    cmScoreStages,        cmScoreApneas,    cmScoreMyoclonias,     cmScoreAnnotations,
+    cmMarkPeriods,        cmSelectWindowUp, cmSelectWindowDown,    cmPageMinute,
+    cmDeleteWindow,       cmBorrowLayout,   cmChangeResolution,    cmSynchWindows,
+    cmChangeSignalLabels, cmToggleFft,      cmExportThresholdStats};
 
 void CollectEnabled(const TPullMenuItem& item, std::vector<std::uint16_t>& commands)
 {
@@ -170,8 +172,21 @@ void RandomUser::WorkCommand(std::uint16_t command)
     case cmCalibBaseSize:
     case cmMouseTiming: return place();
     case cmFftBaseSize: place(); return fillIn();
+    case cmSynchWindows:
+        Press({kbUp});
+        chooseFromList(4);
+        Press({kbAltO});
+        return fillIn();
+    case cmLabelTypes:
+    case cmChangeSignalLabels:
+        for (int box = 0; box < 6; ++box)
+            OneIn(3) ? Press({kbSpace, kbTab}) : Press({kbTab});
+        return fillIn();
     case cmPrintScreen:
-    case cmCreateReport: return Press({kbAltS, kbEnter});
+    case cmCreateReport:
+        if (OneIn(2))
+            Press({kbTab, kbTab, OneIn(2) ? kbUp : kbDown});
+        return Press({kbAltS, kbEnter, kbEnter});
     default: return fillIn();
     }
 }
@@ -184,6 +199,8 @@ void RandomUser::Score()
             Type(Characters.substr(Below(8), 1));
         if (OneIn(2))
             Press({kbDown, kbEnter});
+        while (OneIn(4))
+            FumbleInDialog();
         Press({kbEnter, kbRight});
     }
 }
