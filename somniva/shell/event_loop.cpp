@@ -10,9 +10,10 @@ namespace {
 
 constexpr std::uint32_t AutoSaveInterval = 5460; // ticks: five minutes
 
+// Also when nobody is scoring: a scoring whose saving failed when it ended is tried again.
 void AutoSave(std::uint32_t& lastTick)
 {
-    if (ScoringMode() == ekNone || pc::TicksBetween(lastTick, GetBiosTicks()) <= AutoSaveInterval)
+    if (!EventWindow() || pc::TicksBetween(lastTick, GetBiosTicks()) <= AutoSaveInterval)
         return;
     EventWindow()->SaveScoring();
     lastTick = GetBiosTicks();

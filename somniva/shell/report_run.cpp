@@ -67,7 +67,8 @@ TReportOutcome RunReport()
     if (const auto scored = FindScorersFile())
         return ReportOn(*scored);
     if (FileExists(ManFileName) && !FoundFiles.Find(ManFileName))
-        return Fail("No report: the event file is unreadable or another patient's: ", ManFileName);
+        return Fail("No report: the event file is unreadable or another recording's: ",
+                    ManFileName);
     if (const auto automatic = FindAutomaticAnalysis())
         return ReportOn(*automatic);
     if (UserAtDisplay())

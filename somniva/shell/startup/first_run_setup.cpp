@@ -1,5 +1,7 @@
 #include "somniva/shell/startup/first_run_setup.h"
 
+#include "platform/dos/code_page.h"
+#include "platform/dos/paths.h"
 #include "somniva/shell/startup/configuration.h"
 #include "somniva/shell/startup/console_texts.h"
 #include "somniva/shell/startup/graphics_setup.h"
@@ -102,7 +104,7 @@ TPrinterSettings AskPrinter()
     };
 }
 
-// A file that cannot be made is noticed by the reading that follows.
+// Without the file, the reading that follows ends the program.
 void SaveConfiguration(const std::string& fileName, const TConfiguration& config)
 {
     const struct {
@@ -124,6 +126,8 @@ void SaveConfiguration(const std::string& fileName, const TConfiguration& config
     if (const auto file = TIniFile::Open(fileName, /*createIfMissing=*/true, /*readOnly=*/false)) {
         for (const auto& [section, key, value] : settings)
             file->WriteString(PadRight(key, 12), value, section);
+    } else {
+        Output.WriteLine("Unable to write " + dos::FromUtf8(dos::ExpandPath(fileName)));
     }
 }
 

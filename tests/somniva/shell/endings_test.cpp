@@ -74,6 +74,15 @@ TEST_F(Ending, TheUserCanStayUntilTheScoringCanBeSaved)
     EXPECT_EQ(SavedStage(), '2');
 }
 
+TEST_F(Ending, TheAutosaveCatchesUpOnAScoringThatEndedUnsaved)
+{
+    ScoreStage("2").Then(FillDisk);
+    Command(cmEndAnalysis).Expect("The disk may be full").Press(kbEnter).Expect("No scoring");
+    User.Then(FreeDisk).Pass(std::chrono::seconds(301));
+    User.Then([] { EXPECT_EQ(SavedStage(), '2'); }).Press(kbAltX);
+    EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(Ending, AScoringThatIsLostIsNoSuccess)
 {
     ScoreStage("2").Then(FillDisk).Press({kbAltX, kbEnter}).ClickOn("Yes");
