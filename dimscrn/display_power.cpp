@@ -4,28 +4,22 @@
 #include "platform/pc/vbe_bios.h"
 
 namespace dimscrn {
-namespace {
-
-constexpr pc::Word VbePm = 0x4F10;
-constexpr pc::Byte VbePmReportCapabilities = 0x00, VbePmSetState = 0x01;
-
-} // namespace
 
 std::optional<PowerStateMask> QueryPowerCapabilities()
 {
-    const RealModeRegs call{.AX = VbePm, .BX = VbePmReportCapabilities};
+    const RealModeRegs call{.AX = pc::VbePmFunction, .BX = pc::VbePmReportCapabilities};
     RealModeRegs answer;
     SegmentRegs segments;
     if (CallRealModeInterruptSeg(pc::VideoServices, call, answer, segments) != pc::vbe::Success)
         return std::nullopt;
-    return PowerStateMask{pc::High(answer.BX)};
+    return pc::High(answer.BX);
 }
 
 void SetDisplayPowerState(PowerState state)
 {
-    const pc::Word request = pc::MakeWord(static_cast<pc::Byte>(state), VbePmSetState);
+    const pc::Word request = pc::MakeWord(static_cast<pc::Byte>(state), pc::VbePmSetState);
     RealModeRegs answer;
-    CallRealModeInterrupt(pc::VideoServices, {.AX = VbePm, .BX = request}, answer);
+    CallRealModeInterrupt(pc::VideoServices, {.AX = pc::VbePmFunction, .BX = request}, answer);
 }
 
 } // namespace dimscrn

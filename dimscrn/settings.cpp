@@ -3,9 +3,8 @@
 #include "dimscrn/password_scramble.h"
 #include "platform/desktop/dialogs/message_box.h"
 #include "platform/desktop/profile.h"
+#include "platform/dos/real_numbers.h"
 
-#include <climits>
-#include <cstdlib>
 #include <sstream>
 
 namespace dimscrn {
@@ -33,16 +32,6 @@ bool Write(desktop::Desktop& desktop, const ProfileSection& section,
 
 } // namespace
 
-std::optional<int> LeadingNumber(std::string_view text)
-{
-    const std::string terminated(text);
-    char* end = nullptr;
-    const long long number = std::strtoll(terminated.c_str(), &end, 10);
-    if (end == terminated.c_str())
-        return std::nullopt;
-    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
-}
-
 Delays ReadDelays()
 {
     std::istringstream words(Saver.Read(DelayKey).value_or(""));
@@ -50,14 +39,14 @@ Delays ReadDelays()
     for (int* delay : {&delays.Standby, &delays.Suspend, &delays.Off}) {
         std::string word;
         words >> word;
-        *delay = LeadingNumber(word).value_or(*delay);
+        *delay = dos::LeadingNumber(word).value_or(*delay);
     }
     return delays;
 }
 
 bool ReadPasswordProtected()
 {
-    return LeadingNumber(Saver.Read(ProtectedKey).value_or("")).value_or(0) != 0;
+    return dos::LeadingNumber(Saver.Read(ProtectedKey).value_or("")).value_or(0) != 0;
 }
 
 std::string ReadPassword()

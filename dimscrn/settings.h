@@ -3,9 +3,7 @@
 
 #include "platform/desktop/desktop.h"
 
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace dimscrn {
 
@@ -20,9 +18,6 @@ struct Delays {
 
     bool operator==(const Delays&) const = default;
 };
-
-// The number that a text starts with. One beyond the range of int stops at the range's end.
-std::optional<int> LeadingNumber(std::string_view text);
 
 // A delay that is missing or is no number takes its default.
 Delays ReadDelays();

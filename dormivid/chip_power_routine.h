@@ -3,7 +3,6 @@
 #pragma once
 
 #include "dormivid/hardware.h"
-#include "dormivid/power_state.h"
 
 #include <initializer_list>
 #include <span>

@@ -63,7 +63,7 @@ private:
 
     std::optional<int> Apply(const Option& option)
     {
-        const int number = LeadingNumber(option.Value); // the lists count from 1
+        const int number = NumberOf(option.Value); // the lists count from 1
         switch (option.Letter) {
         case 'n': vbePmOnly = true; return std::nullopt;
         case 'u':
@@ -99,11 +99,11 @@ private:
     SaverSettings ReadDelays(PowerStateMask supported) const
     {
         const auto delays = options.Rest();
-        SaverSettings settings{.Suspend = LeadingNumber(delays[delays.size() - 2])};
+        SaverSettings settings{.Suspend = NumberOf(delays[delays.size() - 2])};
         if (delays.size() == 3 && Contains(supported, PowerState::Standby))
-            settings.Standby = LeadingNumber(delays.front());
+            settings.Standby = NumberOf(delays.front());
         if (Contains(supported, PowerState::Off))
-            settings.Off = LeadingNumber(delays.back());
+            settings.Off = NumberOf(delays.back());
         return settings;
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/pc/bus.h"
+#include "platform/pc/vbe_power.h"
 #include "platform/pc/video/vga_ports.h"
 
 #include <optional>
@@ -9,6 +10,7 @@
 namespace dormivid {
 
 using pc::Byte, pc::Word, pc::Dword;
+using pc::PowerState, pc::PowerStateMask;
 using pc::SequencerPort, pc::GraphicsPort, pc::CrtPort;
 
 struct PciDevice {

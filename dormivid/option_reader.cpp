@@ -1,8 +1,9 @@
 #include "dormivid/option_reader.h"
 
+#include "platform/dos/real_numbers.h"
+
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -38,10 +39,10 @@ Option OptionReader::NextOption(std::string_view letters)
     return option;
 }
 
-std::int16_t LeadingNumber(std::string_view text)
+std::int16_t NumberOf(std::string_view text)
 {
-    constexpr long Largest = std::numeric_limits<std::int16_t>::max();
-    const long number = std::strtol(std::string(text).c_str(), nullptr, 10);
+    constexpr int Largest = std::numeric_limits<std::int16_t>::max();
+    const int number = dos::LeadingNumber(text).value_or(0);
     return static_cast<std::int16_t>(std::clamp(number, -Largest, Largest));
 }
 

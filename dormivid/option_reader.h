@@ -33,8 +33,7 @@ private:
     std::string_view group;
 };
 
-// Blanks, a sign and the digits up to the first other character; 0 without digits. A number that is
-// too large becomes the largest there is, not a small one.
-std::int16_t LeadingNumber(std::string_view text);
+// 0 without digits. A number that is too large becomes the largest there is, not a small one.
+std::int16_t NumberOf(std::string_view text);
 
 } // namespace dormivid

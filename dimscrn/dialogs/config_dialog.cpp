@@ -6,6 +6,7 @@
 #include "dimscrn/resources.h"
 #include "dimscrn/settings.h"
 #include "platform/desktop/help.h"
+#include "platform/dos/real_numbers.h"
 
 namespace dimscrn {
 namespace {
@@ -35,7 +36,7 @@ void ConfigDialog::LoadSettings()
     FollowProtectedBox();
 
     const Delays delays = ReadDelays();
-    standbyBox.Enabled = supported.Contains(PowerState::Standby);
+    standbyBox.Enabled = Contains(supported, PowerState::Standby);
     standbyBox.Checked = standbyBox.Enabled && delays.Standby != NoStandby;
     FollowStandbyBox(delays.Standby);
     suspendEdit.SetText(MinutesText(delays.Suspend));
@@ -45,6 +46,7 @@ void ConfigDialog::LoadSettings()
 
 bool ConfigDialog::SaveSettings()
 {
+    using dos::LeadingNumber;
     const Delays defaults;
     const Delays delays{.Standby = LeadingNumber(standbyEdit.Text()).value_or(defaults.Standby),
                         .Suspend = LeadingNumber(suspendEdit.Text()).value_or(defaults.Suspend),

@@ -1,8 +1,6 @@
 #include "dormivid/resident/idle_timer.h"
 
-#include "dormivid/power_state.h"
 #include "dormivid/resident/mouse_hook.h"
-#include "dormivid/resident/video_service.h"
 
 namespace dormivid {
 namespace {
@@ -32,7 +30,7 @@ void EnterSaverState(const ResidentPart& resident, PowerState state)
     if (resident.Get(data::SaverState) != Word(state)) {
         resident.Set(data::SaverState, Word(state));
         // Through the whole chain, so that a better service that was loaded later gets the call.
-        pc::Registers call{.AX = VbePmFunction, .BX = pc::MakeWord(Byte(state), VbePmSetState)};
+        pc::Registers call = pc::SetStateCall(state);
         resident.Machine.Interrupt(pc::VideoServices, call);
     }
     RestartIdleClock(resident);

@@ -1,7 +1,6 @@
 // The generic method, for any VGA: a sync signal stops when its retrace is moved beyond the total.
 #pragma once
 
-#include "dormivid/power_state.h"
 #include "dormivid/resident/resident_image.h"
 
 namespace dormivid {

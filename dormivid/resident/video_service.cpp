@@ -42,7 +42,7 @@ Word ServiceSetPowerState(const ResidentPart& resident, PowerState state)
     if (state != PowerState::On && state != PowerState::Off) {
         state = PowerState(MaskOf(state) & resident.Get(data::SupportedStates));
         if (state == PowerState::On)
-            return VbeStatusFailed;
+            return pc::vbe::Failed;
     }
     const Hardware hardware(resident.Machine);
     SaveIndexRegisters(hardware, resident);
@@ -51,7 +51,7 @@ Word ServiceSetPowerState(const ResidentPart& resident, PowerState state)
                            state == PowerState::On ? 0 : ScreenOffBit);
     resident.Set(data::VbePmState, Word(state));
     RestoreIndexRegisters(hardware, resident);
-    return VbeStatusOk;
+    return pc::vbe::Success;
 }
 
 Byte ServiceGetPowerState(const ResidentPart& resident)
@@ -63,18 +63,18 @@ Byte ServiceGetPowerState(const ResidentPart& resident)
 
 void VideoService(const ResidentPart& resident, pc::Registers& registers)
 {
-    if (registers.AX != VbePmFunction)
+    if (registers.AX != pc::VbePmFunction)
         return resident.CallPrevious(data::Video, registers);
     switch (registers.BL()) {
-    case VbePmReportCapabilities:
-        registers.AX = VbeStatusOk;
+    case pc::VbePmReportCapabilities:
+        registers.AX = pc::vbe::Success;
         registers.BX = pc::MakeWord(pc::Low(resident.Get(data::SupportedStates)), InterfaceVersion);
         break;
-    case VbePmSetState:
+    case pc::VbePmSetState:
         registers.AX = ServiceSetPowerState(resident, PowerState(registers.BH()));
         break;
-    case VbePmGetState:
-        registers.AX = VbeStatusOk;
+    case pc::VbePmGetState:
+        registers.AX = pc::vbe::Success;
         registers.SetBH(ServiceGetPowerState(resident));
         break;
     }

@@ -196,4 +196,15 @@ Extended DecodeExtended(const ExtendedBytes& bytes)
     return top > MaxExponent ? -magnitude : magnitude;
 }
 
+std::optional<int> LeadingNumber(std::string_view text)
+{
+    const std::string terminated(text);
+    char* end = nullptr;
+    const long long number = std::strtoll(terminated.c_str(), &end, 10);
+    if (end == terminated.c_str())
+        return std::nullopt;
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<long long>(number, Limits::min(), Limits::max()));
+}
+
 } // namespace dos

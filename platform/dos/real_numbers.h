@@ -37,4 +37,8 @@ using ExtendedBytes = std::array<std::byte, 10>;
 ExtendedBytes EncodeExtended(Extended x);
 Extended DecodeExtended(const ExtendedBytes& bytes);
 
+// Blanks, a sign and the digits up to the first other character; empty without digits. A number
+// beyond the range of int stops at the range's end.
+std::optional<int> LeadingNumber(std::string_view text);
+
 } // namespace dos

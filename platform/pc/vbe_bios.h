@@ -9,7 +9,7 @@ namespace pc {
 inline constexpr Byte VideoServices = 0x10;
 
 namespace vbe {
-inline constexpr Word GetInfo = 0x4F00, GetMode = 0x4F03, Success = 0x004F;
+inline constexpr Word GetInfo = 0x4F00, GetMode = 0x4F03, Success = 0x004F, Failed = 0x014F;
 
 // The information block.
 inline constexpr int InfoSize = 256, OemTextOffset = 0x06, ModeListOffset = 0x0E,

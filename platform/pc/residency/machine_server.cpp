@@ -2,6 +2,7 @@
 
 #include "platform/pc/multiplex.h"
 #include "platform/pc/vbe_bios.h"
+#include "platform/pc/vbe_power.h"
 
 #include <utility>
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr std::size_t MostClients = 64;
 constexpr Word Windows31 = 0x030A;
-constexpr Registers SwitchDisplayOn{.AX = 0x4F10, .BX = 0x0001};
 
 bool IsPortSize(Word size)
 {
@@ -122,7 +122,7 @@ void MachineServer::StartWindows(Client& client)
 
 void MachineServer::EndWindows()
 {
-    Interrupt(VideoServices, SwitchDisplayOn);
+    Interrupt(VideoServices, SetStateCall(PowerState::On));
     if (--windowsClients == 0)
         Interrupt(MultiplexInterrupt, {.AX = WindowsEnded});
 }
