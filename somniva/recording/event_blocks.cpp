@@ -25,6 +25,23 @@ bool IsSound(const Item& item)
     return true;
 }
 
+template <std::derived_from<TTimedItem> Item>
+Item Shifted(Item item, int seconds)
+{
+    item.StartSeconds = Trunc(Extended(item.StartSeconds) + seconds);
+    return item;
+}
+
+TAnnotationItem Shifted(const TAnnotationItem& item, int seconds)
+{
+    return {item.Time() + seconds, item.GetText()};
+}
+
+TMarkedPeriodItem Shifted(const TMarkedPeriodItem& item, int seconds)
+{
+    return {item.Time() + seconds, item.Duration()};
+}
+
 } // namespace
 
 std::string ScorerOfLabel(std::string_view label)
@@ -114,12 +131,13 @@ void TStageBlock::Clear()
     MarkModified();
 }
 
-void TStageBlock::InsertRange(const TEventBlock& source, Extended from, Extended to)
+void TStageBlock::InsertRange(const TEventBlock& source, Extended from, Extended to, int shift)
 {
     const auto* other = source.As<TStageBlock>();
     if (!other)
         return;
-    for (const TStageItem& item : other->InRange(from, to)) {
+    for (TStageItem item : other->InRange(from, to)) {
+        item.Epoch += Round(Extended(shift) / EpochSeconds);
         // A night of more than 24 hours must not lose its end.
         if (item.Epoch >= EpochCount() && item.Stage != NotScored)
             SetHours(HoursFor(item.Epoch + 1));
@@ -219,11 +237,12 @@ void TItemBlock<Item, Kind>::Clear()
 }
 
 template <class Item, TEventKind Kind>
-void TItemBlock<Item, Kind>::InsertRange(const TEventBlock& source, Extended from, Extended to)
+void TItemBlock<Item, Kind>::InsertRange(const TEventBlock& source, Extended from, Extended to,
+                                         int shift)
 {
     if (const auto* other = source.As<TItemBlock>()) {
         for (const Item& item : other->InRange(from, to))
-            Insert(item);
+            Insert(Shifted(item, shift));
     }
 }
 

@@ -43,8 +43,9 @@ public:
 
     virtual int CountInRange(Extended from, Extended to) const = 0;
     virtual void Clear() = 0;
-    // Inserts what `source`, a block of the same type, holds in the range.
-    virtual void InsertRange(const TEventBlock& source, Extended from, Extended to) = 0;
+    // Inserts what `source`, a block of the same type, holds in the range, `shift` seconds later.
+    // A stage goes to the nearest epoch.
+    virtual void InsertRange(const TEventBlock& source, Extended from, Extended to, int shift) = 0;
 
     virtual std::int64_t DataSize() const = 0;
     // Takes its contents from a stream that holds one event's data part and nothing else. False
@@ -88,7 +89,7 @@ public:
 
     int CountInRange(Extended from, Extended to) const override;
     void Clear() override;
-    void InsertRange(const TEventBlock& source, Extended from, Extended to) override;
+    void InsertRange(const TEventBlock& source, Extended from, Extended to, int shift) override;
     std::int64_t DataSize() const override { return EpochCount(); }
     [[nodiscard]] bool Load(dos::Stream& data) override;
     void Store(dos::Stream& data) const override;
@@ -128,7 +129,7 @@ public:
 
     int CountInRange(Extended from, Extended to) const override;
     void Clear() override;
-    void InsertRange(const TEventBlock& source, Extended from, Extended to) override;
+    void InsertRange(const TEventBlock& source, Extended from, Extended to, int shift) override;
     std::int64_t DataSize() const override;
     [[nodiscard]] bool Load(dos::Stream& data) override;
     void Store(dos::Stream& data) const override;

@@ -54,9 +54,14 @@ void EditAnnotation(TEdfSignalWindow& window, TInputEvent& event, TEventTrace& t
         return;
     event.What = evNothing;
 
-    // The margins and the last page reach beyond the recording.
+    TSignalWindow& events = trace.Owner();
+    if (events.TimeFrom(window, window.EndSeconds) < 0)
+        return;
+
+    // The margins and the first and last pages can reach beyond either file.
     const Extended time = window.TimeAt(window.Cursor()->GetState().X - window.Inner.X1);
-    const int second = Round(std::clamp<Extended>(time, 0, window.LengthSeconds));
+    const int inWindow = Round(std::clamp<Extended>(time, 0, window.LengthSeconds));
+    const int second = std::max(Round(events.TimeFrom(window, inWindow)), 0);
     const auto existing = block->InRange(second, second);
     const auto [command, text] =
         existing.empty() ? ChooseText(trace.EventLabel) : EditText(&existing.front());
@@ -70,7 +75,7 @@ void EditAnnotation(TEdfSignalWindow& window, TInputEvent& event, TEventTrace& t
         block->Delete(existing.front());
     if (!removed)
         block->Insert({Extended(second), text});
-    trace.Owner().Redraw();
+    events.Redraw();
     window.Redraw();
 }
 

@@ -31,7 +31,8 @@ void ImportAutomaticAnalysis(TAnalysisWindow& window, TEventBlock& block, Curren
         const BusyMouse busy;
         if (current == CurrentEvents::Replace)
             block.Clear();
-        block.InsertRange(*analysis, 0, file->TotalSeconds() + 1);
+        const int shift = Round(window.TimeOf(file->StartDateTime()));
+        block.InsertRange(*analysis, std::max(-shift, 0), file->TotalSeconds() + 1, shift);
     }
     window.SaveScoring();
 }

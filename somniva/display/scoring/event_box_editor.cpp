@@ -111,6 +111,13 @@ TPeriod SelectedPeriod(const TSignalWindow& window)
     return period;
 }
 
+// The event file has no place for what lies before its start.
+TPeriod InEventFile(TPeriod period, const TSignalWindow& window, const TSignalWindow& events)
+{
+    period.Start = events.TimeFrom(window, period.Start);
+    return period.Start < 0 ? TPeriod{0, period.End()} : period;
+}
+
 bool HasAllowedDuration(TPeriod period, const TEventRules& rules)
 {
     const bool tooShort = period.Duration < rules.Shortest;
@@ -158,7 +165,7 @@ void EditBlock(TEdfSignalWindow& window, TEventTrace& trace, const TEventRules& 
     Block* block = trace.Block()->As<Block>();
     if (!block)
         return;
-    const TPeriod period = SelectedPeriod(window);
+    const TPeriod period = InEventFile(SelectedPeriod(window), window, trace.Owner());
     const bool leftwards = window.Cursor()->GetState().W < 0;
     if (leftwards ? DeleteEvents(*block, period, rules) : AddEvent(*block, period, rules)) {
         trace.Owner().Redraw();

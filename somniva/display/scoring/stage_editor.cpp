@@ -39,11 +39,13 @@ void ScoreStageKey(TEdfSignalWindow& window, TInputEvent& event, TEventTrace& tr
     if (!Confirmed(Stages[key], window.Span()))
         return;
 
-    const Extended end = std::min<Extended>(window.EndSeconds, block->EpochCount() * EpochSeconds);
-    for (int second = Trunc(window.StartSeconds) / EpochSeconds * EpochSeconds; second < end;
-         second += EpochSeconds)
+    TSignalWindow& events = trace.Owner();
+    const int start = std::max(Trunc(events.TimeFrom(window, window.StartSeconds)), 0);
+    const Extended end = std::min<Extended>(events.TimeFrom(window, window.EndSeconds),
+                                            block->EpochCount() * EpochSeconds);
+    for (int second = start - start % EpochSeconds; second < end; second += EpochSeconds)
         block->Insert({second, Stages[key]});
-    trace.Owner().Redraw();
+    events.Redraw();
     window.DrawOverlays();
 }
 

@@ -42,14 +42,16 @@ public:
         const bool active = trace.Owner().ActiveTrace == &trace;
         light = (active ? window.ActiveColors : window.NormalColors).TimeBar;
         dark = trace.LabelBackColor;
+        pageStart = trace.Owner().TimeFrom(window, window.StartSeconds);
+        pageEnd = pageStart + window.Span();
 
         const TEventBlock& block = *trace.Block();
         if (const auto* stages = block.As<TStageBlock>())
             DrawStage(*stages);
         else if (const auto* apneas = block.As<TApneaBlock>())
-            DrawBand(*apneas, window.StartSeconds - ApneaReach);
+            DrawBand(*apneas, pageStart - ApneaReach);
         else if (const auto* movements = block.As<TLimbMovementBlock>())
-            DrawBand(*movements, window.StartSeconds - LimbMovementReach);
+            DrawBand(*movements, pageStart - LimbMovementReach);
         else if (const auto* periods = block.As<TMarkedPeriodBlock>())
             DrawBand(*periods, 0);
         else if (const auto* annotations = block.As<TAnnotationBlock>())
@@ -59,7 +61,7 @@ public:
 private:
     void DrawStage(const TStageBlock& block)
     {
-        const auto epochs = block.InRange(window.StartSeconds, window.EndSeconds - 1);
+        const auto epochs = block.InRange(pageStart, pageEnd - 1);
         if (epochs.empty())
             return;
         const bool mixed = std::ranges::adjacent_find(epochs, std::not_equal_to(),
@@ -74,9 +76,9 @@ private:
     template <typename Block>
     void DrawBand(const Block& block, Extended from)
     {
-        const auto items = block.InRange(std::max<Extended>(from, 0), window.EndSeconds - 0.001L);
+        const auto items = block.InRange(std::max<Extended>(from, 0), pageEnd - 0.001L);
         for (const auto& item : items) {
-            if (item.Time() + item.Duration() >= window.StartSeconds)
+            if (item.Time() + item.Duration() >= pageStart)
                 DrawEvent(item.Time(), item.Time() + item.Duration(), Caption(item));
         }
         if (!items.empty())
@@ -86,9 +88,9 @@ private:
     // The caption stands at each end that is on the page, or once in the middle.
     void DrawEvent(Extended start, Extended end, std::string_view caption)
     {
-        const bool beginsHere = start >= window.StartSeconds, endsHere = end <= window.EndSeconds;
-        const int left = beginsHere ? window.ColumnOf(start) : window.DataLeft;
-        const int right = endsHere ? window.ColumnOf(end) : window.DataRight;
+        const bool beginsHere = start >= pageStart, endsHere = end <= pageEnd;
+        const int left = beginsHere ? ColumnOf(start) : window.DataLeft;
+        const int right = endsHere ? ColumnOf(end) : window.DataRight;
         const int row = bottom - cellHeight;
         Bar(dark, left - 1, row - 1, right + 1, bottom);
         Bar(light, left, row - 1, right, bottom);
@@ -112,11 +114,11 @@ private:
         const ScopedSettings settings;
         screen.SetColor(light);
         screen.SetLineStyle(graphics::LineStyle::Dotted);
-        const auto items = block.InRange(window.StartSeconds, window.EndSeconds);
+        const auto items = block.InRange(pageStart, pageEnd);
         for (const TAnnotationItem& item : items) {
             std::string text = item.GetText();
             std::ranges::replace_if(text, IsEolChar, ' ');
-            const int x = window.ColumnOf(item.Time());
+            const int x = ColumnOf(item.Time());
             screen.Line(x, 0, x, height);
             Bar(dark, x, bottom - cellHeight - 1, x + screen.TextWidth(text), bottom);
             screen.OutTextXY(x + 1, bottom - cellHeight, text);
@@ -124,6 +126,8 @@ private:
         if (!items.empty())
             bottom -= cellHeight + 2;
     }
+
+    int ColumnOf(Extended time) const { return window.DataLeft + window.WidthOf(time - pageStart); }
 
     void Bar(int color, int x1, int y1, int x2, int y2)
     {
@@ -138,6 +142,7 @@ private:
     int bottom;    // of the lowest free band
     int boxes = 0; // stage boxes so far
     int light = 0, dark = 0;
+    Extended pageStart = 0, pageEnd = 0; // in the event file's time, as all times here are
 };
 
 } // namespace

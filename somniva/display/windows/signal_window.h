@@ -56,6 +56,13 @@ public:
     Extended SecondsOf(int pixels) const { return pixels * Span() / (DataRight - DataLeft); }
     // To the nearest second.
     TDateTime DateTimeAt(Extended time) const;
+    // The files of a recording can start at different times, and each counts from its own start.
+    // These give a moment, or a time of another window's file, as a time of this window's.
+    Extended TimeOf(const TDateTime& moment) const { return moment.Seconds() - TimeBase.Seconds(); }
+    Extended TimeFrom(const TSignalWindow& other, Extended time) const
+    {
+        return TimeOf(other.TimeBase) + time;
+    }
 
     const TTraceList& TraceList() const { return traces; }
     // -1 when the trace is not in the list.

@@ -7,6 +7,19 @@
 #include <algorithm>
 
 namespace somniva {
+namespace {
+
+// The start of the event file's epoch that holds the time; before the first epoch that both files
+// cover, the start of that one.
+int EpochStart(const TSignalWindow& window, int time)
+{
+    const TSignalWindow& events = *EventWindow();
+    const int epoch = std::max(Trunc(events.TimeFrom(window, time)), 0) / EpochSeconds;
+    const int start = Round(window.TimeFrom(events, epoch * EpochSeconds));
+    return start < 0 ? start + EpochSeconds : start;
+}
+
+} // namespace
 
 int PageLength(Extended seconds)
 {
@@ -31,13 +44,13 @@ bool SetDisplayedPeriod(Extended start, Extended duration, FilterState filters)
     int first = std::max(Trunc(start), 0);
     int length = PageLength(duration);
     if (ScoringMode() == ekStages) {
-        first -= first % EpochSeconds;
+        first = EpochStart(*ActiveWindow, first);
         length -= length % EpochSeconds;
     }
     if (ScoringMode() == ekStages || ScoringMode() == ekApneas)
         length = std::max(length, EpochSeconds);
 
-    if (first >= Recording.Duration ||
+    if (first >= ActiveWindow->TimeOf(Recording.EndTime) ||
         (first == ActiveWindow->StartSeconds && length == ActiveWindow->Span()))
         return false;
     EraseSyncMarkers();

@@ -10,7 +10,7 @@
 namespace somniva {
 namespace {
 
-// A rectangle of the screen whose width stands for a period.
+// A rectangle of the screen whose width stands for a period of the active window's file.
 struct TTimeScale {
     TRect Area;
     Extended Start, Duration;
@@ -27,13 +27,14 @@ TTimeScale ScaleOf(const TSignalWindow& window)
 {
     const TRect& inner = window.Inner;
     return {{inner.X1 + window.DataLeft, inner.Y1, inner.X1 + window.DataRight, inner.Y2},
-            window.StartSeconds,
+            ActiveWindow->TimeFrom(window, window.StartSeconds),
             window.Span()};
 }
 
 TTimeScale ScaleOfRecording()
 {
-    return {ScreenTimeBar(), 0, std::max<Extended>(Recording.Duration, 1)};
+    return {ScreenTimeBar(), ActiveWindow->TimeOf(Recording.StartTime),
+            std::max<Extended>(Recording.Duration, 1)};
 }
 
 void DrawHourTicks(const TTimeScale& bar)
@@ -46,7 +47,7 @@ void DrawHourTicks(const TTimeScale& bar)
     const std::int64_t start = Recording.StartTime.Time.Seconds();
     for (auto tick = (start + Hour - 1) / Hour * Hour; tick < start + bar.Duration; tick += Hour) {
         const bool midnight = tick % SecondsPerDay == 0;
-        const int column = bar.ColumnOf(tick - start);
+        const int column = bar.ColumnOf(bar.Start + tick - start);
         Screen().SetLineStyle(graphics::LineStyle::Solid,
                               midnight ? graphics::Thickness::Thick : graphics::Thickness::Normal);
         Screen().Line(column, bar.Area.Y2 - 2, column, bar.Area.Y2);

@@ -11,14 +11,15 @@ struct TPage {
     Extended Start, Duration;
 };
 
-std::optional<TPage> PageAfter(TMenuCommand command, Extended start, Extended duration)
+std::optional<TPage> PageAfter(TMenuCommand command, const TSignalWindow& window)
 {
-    const Extended whole = Recording.Duration;
+    const Extended start = window.StartSeconds, duration = window.Span();
+    const Extended first = window.TimeOf(Recording.StartTime), whole = Recording.Duration;
     switch (command) {
     case cmPageBack: return TPage{start - duration, duration};
     case cmPageForward: return TPage{start + duration, duration};
-    case cmFirstPage: return TPage{0, duration};
-    case cmLastPage: return TPage{whole - duration, duration};
+    case cmFirstPage: return TPage{first, duration};
+    case cmLastPage: return TPage{first + whole - duration, duration};
     case cmTenPagesBack: return TPage{start - 10 * duration, duration};
     case cmTenPagesForward: return TPage{start + 10 * duration, duration};
     case cmPageHalve: return TPage{start, duration / 2};
@@ -29,7 +30,7 @@ std::optional<TPage> PageAfter(TMenuCommand command, Extended start, Extended du
     case cmPageMinute: return TPage{start, 60};
     case cmPageHour: return TPage{start, 3600};
     case cmPageDay: return TPage{start, SecondsPerDay};
-    case cmWholeRecording: return TPage{0, whole};
+    case cmWholeRecording: return TPage{first, whole};
     default: return std::nullopt;
     }
 }
@@ -63,7 +64,7 @@ void TimingCommand(TMenuCommand command)
 {
     if (!ActiveWindow)
         return;
-    const auto page = PageAfter(command, ActiveWindow->StartSeconds, ActiveWindow->Span());
+    const auto page = PageAfter(command, *ActiveWindow);
     const auto filters = command == cmPageForward ? FilterState::Continue : FilterState::Restart;
     if (page && SetDisplayedPeriod(page->Start, page->Duration, filters))
         SynchroniseWindows(filters);
@@ -75,11 +76,15 @@ void GotoScoredEvent(TSearch search)
     if (!block || !ActiveWindow)
         return;
     const bool next = search == TSearch::Next;
+    const TSignalWindow& events = *EventWindow();
+    const Extended start = events.TimeFrom(*ActiveWindow, ActiveWindow->StartSeconds);
+    const Extended span = ActiveWindow->Span();
     const auto starts =
-        next ? PageStarts(*block, Round(ActiveWindow->EndSeconds), Recording.Duration)
-             : PageStarts(*block, 0, ActiveWindow->StartSeconds - 1);
+        next ? PageStarts(*block, Round(start + span), events.TimeOf(Recording.EndTime))
+             : PageStarts(*block, 0, start - 1);
     if (!starts.empty())
-        SetDisplayedPeriod(next ? starts.front() : starts.back(), ActiveWindow->Span());
+        SetDisplayedPeriod(ActiveWindow->TimeFrom(events, next ? starts.front() : starts.back()),
+                           span);
 }
 
 } // namespace somniva

@@ -1,5 +1,7 @@
 #include "somniva/shell/timing/synchronisation.h"
 
+#include "somniva/shell/scoring/scoring_mode.h"
+
 #include <algorithm>
 
 namespace somniva {
@@ -10,7 +12,7 @@ namespace {
 
 void MoveIfChanged(TSignalWindow& window, Extended start, Extended length, FilterState filters)
 {
-    const Extended first = Round(start);
+    const Extended first = std::max(Round(start), 0);
     const Extended last = first + PageLength(Round(length));
     if (first != window.StartSeconds || last != window.EndSeconds)
         ShowPeriod(window, first, last, filters);
@@ -22,9 +24,9 @@ void FollowLower(TSignalWindow& upper, const TSignalWindow& lower, TSyncEntry en
 {
     const Extended length = lower.Span() * entry.Percent / 100;
     const Extended margin = lower.Span() * entry.Margin / 100;
-    const Extended start = std::min(std::max(upper.StartSeconds, lower.StartSeconds + margin),
-                                    lower.EndSeconds - margin - length);
-    MoveIfChanged(upper, start, length, filters);
+    const Extended earliest = upper.TimeFrom(lower, lower.StartSeconds) + margin;
+    const Extended latest = upper.TimeFrom(lower, lower.EndSeconds) - margin - length;
+    MoveIfChanged(upper, std::min(std::max(upper.StartSeconds, earliest), latest), length, filters);
 }
 
 // The lower window jumps a page when the upper one passes a margin.
@@ -33,13 +35,14 @@ void FollowUpper(TSignalWindow& lower, const TSignalWindow& upper, TSyncEntry en
 {
     const Extended length = upper.Span() * 100 / entry.Percent;
     const Extended margin = length * entry.Margin / 100;
+    const Extended upperStart = lower.TimeFrom(upper, upper.StartSeconds);
+    const Extended upperEnd = upperStart + upper.Span();
     Extended start = lower.StartSeconds;
-    if (upper.EndSeconds > start + length - margin)
-        start = upper.StartSeconds - margin;
-    else if (upper.StartSeconds < start + margin)
-        start = upper.EndSeconds + margin - length;
-    start = std::max<Extended>(std::min(start, lower.LengthSeconds - length), 0);
-    MoveIfChanged(lower, start, length, filters);
+    if (upperEnd > start + length - margin)
+        start = upperStart - margin;
+    else if (upperStart < start + margin)
+        start = upperEnd + margin - length;
+    MoveIfChanged(lower, std::min(start, lower.LengthSeconds - length), length, filters);
 }
 
 void SynchroniseFractionally(FilterState filters)
@@ -53,11 +56,16 @@ void SynchroniseFractionally(FilterState filters)
     DrawSyncMarkers();
 }
 
+// The same seconds after each file's own start. A scorer, though, judges one moment by all windows.
 void SynchroniseToSameTiming(FilterState filters)
 {
     for (const auto& window : WindowList) {
-        if (window.get() != ActiveWindow)
-            ShowPeriod(*window, ActiveWindow->StartSeconds, ActiveWindow->EndSeconds, filters);
+        if (window.get() == ActiveWindow)
+            continue;
+        Extended start = ActiveWindow->StartSeconds;
+        if (ScoringMode() != ekNone)
+            start = std::max<Extended>(window->TimeFrom(*ActiveWindow, start), 0);
+        ShowPeriod(*window, start, start + ActiveWindow->Span(), filters);
     }
 }
 
@@ -93,8 +101,8 @@ void DrawSyncMarkers()
     for (int i = 1; i < WindowList.Count(); ++i) {
         const TSignalWindow& upper = WindowList[i - 1];
         TSignalWindow& lower = WindowList[i];
-        lower.SetSyncMarkers(PercentOfPeriod(lower, upper.StartSeconds),
-                             PercentOfPeriod(lower, upper.EndSeconds));
+        lower.SetSyncMarkers(PercentOfPeriod(lower, lower.TimeFrom(upper, upper.StartSeconds)),
+                             PercentOfPeriod(lower, lower.TimeFrom(upper, upper.EndSeconds)));
     }
 }
 

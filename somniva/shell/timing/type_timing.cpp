@@ -80,9 +80,10 @@ struct TPeriod {
 std::optional<TPeriod> AskPeriod(const TSignalWindow& window)
 {
     const int row = window.Inner.Y2 + 1;
-    TTimeField startField({window.X1 + 1, row}, Round(window.StartSeconds));
+    const std::int64_t shownStart = Round(window.StartSeconds - window.TimeOf(Recording.StartTime));
+    TTimeField startField({window.X1 + 1, row}, shownStart);
     TTimeField endField({window.X2 - TDlgDateTimeLine::Length * CharCellWidth() - 2, row},
-                        Round(window.EndSeconds));
+                        shownStart + Round(window.Span()));
 
     const auto start = startField.Ask(0, Recording.Duration - 1);
     if (!start)
@@ -97,7 +98,8 @@ std::optional<TPeriod> AskPeriod(const TSignalWindow& window)
 void TypeTiming()
 {
     if (const auto period = ActiveWindow ? AskPeriod(*ActiveWindow) : std::nullopt)
-        SetDisplayedPeriod(period->Start, period->End - period->Start);
+        SetDisplayedPeriod(ActiveWindow->TimeOf(Recording.StartTime) + period->Start,
+                           period->End - period->Start);
 }
 
 } // namespace somniva

@@ -135,7 +135,7 @@ TEST(StageBlocks, CoverADayUnlessTheyAreMadeLonger)
     EXPECT_EQ(Reloaded(block).Hours(), 30);
 
     TStageBlock imported("WW");
-    imported.InsertRange(block, 30, 108000);
+    imported.InsertRange(block, 30, 108000, 0);
     EXPECT_EQ(imported.Stages().substr(0, 2), "W ");
     EXPECT_EQ(imported.Stages().substr(2879, 3), "12 ");
 }

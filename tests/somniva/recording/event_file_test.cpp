@@ -56,7 +56,7 @@ TEST_F(EventFile, WritesTheBytesThatWereWorkedOutByHand)
     ASSERT_TRUE(file);
     const auto score = [&]<class Block>(const Block& scoring) {
         TEventBlock* block = file->AppendBlock(scoring.GetTypeCode(), "JONES using SOMNIVA");
-        block->InsertRange(scoring, 0, 1e6);
+        block->InsertRange(scoring, 0, 1e6, 0);
         EXPECT_TRUE(file->CloseBlock(block));
     };
     score(TStageBlock("W R"));

@@ -1,0 +1,134 @@
+// A recording whose files start at different times: each counts seconds from its own start.
+#include "somniva/shell/layout/activation.h"
+#include "somniva/shell/scoring/scoring_mode.h"
+#include "tests/fixtures/shell/whole_program.h"
+
+#include <gmock/gmock.h>
+
+namespace somniva {
+namespace {
+
+// The night's first file runs from 23:00:00 to 01:00:00. The second, and so the event file, starts
+// at 23:10:10.
+class StaggeredFiles : public fixtures::WholeProgram {
+protected:
+    static constexpr int Lead = 610;
+    static constexpr const char* LateFile = "data/night.rec";
+
+    StaggeredFiles()
+    {
+        Late.Start.AddSeconds(Lead);
+        fixtures::PutRecording(LateFile, Late);
+    }
+
+    fixtures::ScriptedScreen& ExpectStart(int window, const std::string& time)
+    {
+        return User.Then([=] {
+            const TSignalWindow& shown = WindowList[window];
+            EXPECT_EQ(shown.DateTimeAt(shown.StartSeconds).GetTimeText(), time);
+        });
+    }
+
+    template <typename Block>
+    void ExpectScored(const Block& expected)
+    {
+        User.Then([=] {
+            EXPECT_THAT(ScoringBlock()->As<Block>()->Items(),
+                        testing::ElementsAreArray(expected.Items()));
+        });
+    }
+
+    void Finish()
+    {
+        User.Press(kbAltX);
+        EXPECT_EQ(Run(), 0);
+    }
+
+    night::Recording Late = Night;
+};
+
+TEST_F(StaggeredFiles, PagesAndStagesFallOnTheEpochsOfTheEventFile)
+{
+    AddWindow();
+    StartScoring(kbF5, "1");
+    ExpectStart(0, "23:10:10").Type("W").Press(kbRight, 2).Type("R").Press(kbCtrlRight).Type("2");
+    ExpectStart(0, "00:59:10").Press(kbHome);
+    ExpectStart(0, "23:11:10").Press(kbHome).Press(kbEnd);
+    ExpectStart(0, "23:11:10").Then([] {
+        const auto stages = ScoringBlock()->As<TStageBlock>()->Stages();
+        EXPECT_EQ(stages.substr(0, 4), "W R ");
+        EXPECT_EQ(stages.find('2'), 218u);
+    });
+    ShowPage(Lead, 90).Expect("*");
+    Finish();
+}
+
+TEST_F(StaggeredFiles, EventsAreStoredAndShownAtTheirTimeOfNight)
+{
+    AddWindow();
+    StartScoring(kbAltF5, "1");
+    ShowPage(0, 633); // a second to each column
+    DragOver(100, 200).Expect("Selected period <").Press(kbEnter);
+    DragOver(600, 620);
+    DragOver(625, 630);
+    ExpectScored(TMarkedPeriodBlock{{0, 10}, {15, 5}});
+    User.Then([] {
+        ActiveWindow->HideCursor();
+        const TRect& inner = ActiveWindow->Inner;
+        const auto banded = [&](int time) {
+            return Screen().GetPixel(inner.X1 + ActiveWindow->ColumnOf(time), inner.Y2 - 4) != 0;
+        };
+        EXPECT_TRUE(banded(615) && banded(627) && !banded(622) && !banded(5));
+    });
+
+    StartScoring(kbF8, "1");
+    ShowPage(0, 60);
+    ClickAt(30);
+    ShowPage(1000, 60);
+    ClickAt(1010).Press({kbDown, kbAltO}).Expect("NAP START by");
+    ExpectScored(TAnnotationBlock{{400, "NAP START by Scorer_1"}});
+    User.Press({kbCtrlLeft, kbEnd});
+    ExpectStart(0, "23:16:49");
+    Finish();
+}
+
+TEST_F(StaggeredFiles, AnAutomaticAnalysisKeepsItsTimesOfNight)
+{
+    Configure("AUTOPath = auto", "directories");
+    fixtures::PutScorings("auto/night.man", Night,
+                          {{"Robot", TStageBlock(std::string(20, 'W') + "123")},
+                           {"Robot", TApneaBlock{{100, 10, akMixed}, {700.5, 12, akCentral}}}});
+    AddWindow();
+    StartScoring(kbF5, "1").Expect("Robot").Press(kbEnter).Then(
+        [] { EXPECT_EQ(ScoringBlock()->As<TStageBlock>()->Stages().substr(0, 4), "123 "); });
+    StartScoring(kbF6, "1").Expect("Robot").Press(kbEnter);
+    ExpectScored(TApneaBlock{{90.5, 12, akCentral}});
+    Finish();
+}
+
+TEST_F(StaggeredFiles, TypedAndPointedTimesAreTimesOfNight)
+{
+    AddWindow();
+    ShowPage(0, 60).Press(kbCtrlF10).Type("08.Mar.2023 00:59:30").Press({kbTab, kbTab});
+    ExpectStart(0, "00:59:30").Press(kbAltF10).MoveTo(0, 470).Press(kbEnter);
+    ExpectStart(0, "23:10:10");
+    Finish();
+}
+
+TEST_F(StaggeredFiles, WindowsFollowByTheClockWhileScoringAndByFractions)
+{
+    AddWindow(LateFile);
+    AddWindow();
+    ShowPage(1200, 60).Press({kbShiftF10, kbDown, kbAltO});
+    ExpectStart(0, "23:30:10");
+    StartScoring(kbF6, "1").Press(kbRight);
+    ExpectStart(0, "23:21:00");
+    ExpectStart(2, "23:21:00").Press({kbShiftF10, kbDown, kbAltO});
+    User.Press(kbTab, 4).Press({kbAltO, kbRight});
+    ExpectStart(0, "23:22:00");
+    ExpectStart(2, "23:22:00");
+    Finish();
+}
+
+} // namespace
+} // namespace somniva
