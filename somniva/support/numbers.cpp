@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <optional>
 
@@ -168,6 +169,24 @@ std::string RealToShortStr(Extended x, int width)
     const int decimals = std::max(room - (x < 0 ? 3 : 2), 0);
     const std::string mantissa = FormatFixed(x / Pow10(exponent), 0, decimals);
     return PadLeft(WithoutTrailingZeros(mantissa), room) + suffix;
+}
+
+std::string SingleToShortStr(float x, int width)
+{
+    // The fixed form is the better one as long as it keeps the digits that a mantissa would.
+    constexpr int SingleDigits = 7;
+    const int fewest = std::clamp(width - 4, 1, SingleDigits);
+    const auto rounded = [x](int digits) {
+        char text[20];
+        std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(x));
+        return dos::ParseReal(text).value_or(x);
+    };
+    for (int digits = SingleDigits; digits >= fewest; --digits) {
+        const std::string text = RealToShortStr(rounded(digits), width);
+        if (text.find('e') == text.npos)
+            return text;
+    }
+    return RealToShortStr(rounded(SingleDigits), width);
 }
 
 std::string EngFormat(float x, int width, int decimals, std::string_view units)

@@ -41,6 +41,8 @@ std::string IntToStrZ(int i, int width, bool plusSign = false);
 std::string RealToStr(double x, int width, int decimals);
 // The fixed form when it fits `width`, else mantissa and exponent, as in 1.23e8.
 std::string RealToShortStr(Extended x, int width);
+// The same without the digits that a single only seems to have: 55.55f is 55.549999237.
+std::string SingleToShortStr(float x, int width);
 
 // Scaled by powers of 1000, as in "1.50 kHz".
 std::string EngFormat(float x, int width, int decimals, std::string_view units);

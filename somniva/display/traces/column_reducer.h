@@ -100,7 +100,8 @@ private:
         columnEmpty = false;
         if (run.size() >= 4 * Lanes) {
             const Extremes found = ExtremesOf(run);
-            const bool lower = found.Min<column.Min, higher = found.Max> column.Max;
+            const bool lower = found.Min < column.Min;
+            const bool higher = found.Max > column.Max;
             if (!lower && !higher)
                 return;
             // Only when both extremes are new does their order take a closer look.

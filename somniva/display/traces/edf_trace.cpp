@@ -3,6 +3,7 @@
 #include "somniva/display/filters/sample_limits.h"
 #include "somniva/display/layout_numbers.h"
 #include "somniva/display/traces/calibration.h"
+#include "somniva/display/traces/signal_legend.h"
 #include "somniva/display/windows/edf_signal_window.h"
 #include "somniva/display/windows/window_drawing.h"
 #include "somniva/support/numbers.h"
@@ -225,51 +226,9 @@ void TEdfTrace::DrawLegend()
 {
     if (!HasOptions(loShowLabel))
         return;
-    const WindowDrawing drawing(window, WindowDrawing::InnerRectangle);
-    Screen().SetColor(IsActiveTrace() ? ActiveLabelColor : LabelColor);
-    Screen().SetFillColor(LabelBackColor);
-    Screen().SetTextStyle(graphics::Font::Small, LabelTextSize);
-    if (Calibrated)
-        DrawCalibration();
-    if (HasOptions(loShowName))
-        DrawName();
-}
-
-void TEdfTrace::DrawCalibration() const
-{
-    graphics::Canvas& screen = Screen();
-    if (HasOptions(loCalibBar)) {
-        screen.Bar(2, UpperY - 1, 9, LowerY + 1);
-        screen.Line(4, UpperY, 4, LowerY);
-        screen.Line(5, UpperY, 5, LowerY);
-    }
-    if (HasOptions(loCalibBar | loCalibValues)) {
-        const auto drawValue = [&](const std::string& value, int tickRow, int top) {
-            const std::string text = TrimRight(value + " " + UnitText);
-            screen.Line(2, tickRow, 8, tickRow);
-            screen.Bar(10, top, 10 + screen.TextWidth(text), top + screen.TextHeight(text));
-            screen.OutTextXY(11, top - 2, text);
-        };
-        drawValue(UpperText, UpperY, UpperY);
-        drawValue(LowerText, LowerY, LowerY - CharCellHeight());
-    }
-    if (HasOptions(loRefLines)) {
-        const ScopedSettings settings;
-        screen.SetColor(RefLineColor);
-        screen.SetLineStyle(graphics::LineStyle::Dotted);
-        screen.Line(9, UpperY, window.DataRight, UpperY);
-        screen.Line(9, LowerY, window.DataRight, LowerY);
-    }
-}
-
-void TEdfTrace::DrawName() const
-{
-    const std::string text =
-        TrimRight(HasOptions(loUserLabel) ? UserLabel : Trim(Name) + (Filters.empty() ? "" : "*"));
-    const int middle = UpperY + (LowerY - UpperY) / 2;
-    const int half = Screen().TextHeight(text) / 2;
-    Screen().Bar(10, middle - half - 1, 10 + Screen().TextWidth(text), middle + half + 1);
-    Screen().OutTextXY(11, middle - half - 2, text);
+    const std::string name =
+        HasOptions(loUserLabel) ? UserLabel : Trim(Name) + (Filters.empty() ? "" : "*");
+    DrawSignalLegend(*this, TrimRight(name));
 }
 
 void TEdfTrace::DrawSpectrum()

@@ -70,8 +70,6 @@ private:
     double Gain() const;
     int Threshold(const std::string& labelText) const;
 
-    void DrawCalibration() const;
-    void DrawName() const;
     bool LoadComponents(dos::TextReader& file);
     bool LoadFilters(dos::TextReader& file);
 

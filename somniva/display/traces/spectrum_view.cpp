@@ -21,7 +21,7 @@ std::pair<std::string, char> Engineering(double value, int width)
     char prefix = ' ';
     double factor = 1;
     const double mantissa = EngScale(value, prefix, factor);
-    return {Trim(RealToShortStr(mantissa, width)), prefix};
+    return {Trim(SingleToShortStr(static_cast<float>(mantissa), width)), prefix};
 }
 
 // The end of the axis, which a text of four characters cannot sensibly take beyond 9999.

@@ -25,7 +25,7 @@ int DefaultLabelTextSize()
 
 std::string ValueText(float value)
 {
-    return Slice(Trim(RealToShortStr(value, ValueLength)), 0, ValueLength);
+    return Slice(Trim(SingleToShortStr(value, ValueLength)), 0, ValueLength);
 }
 
 } // namespace

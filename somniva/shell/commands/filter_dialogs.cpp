@@ -130,7 +130,7 @@ bool FilterParamsDialog(TFilterPair& pair, float sampleFrequency)
     std::vector<TDlgLabeledLine*> fields;
     for (int k = fpGain; k < count; ++k) {
         fields.push_back(&dialog->Add(NewLabeledLine(at(2, k + 5), 40 * CharCellWidth(),
-                                                     Trim(RealToShortStr(params[k], 10)),
+                                                     Trim(SingleToShortStr(params[k], 10)),
                                                      pair.GetText(k + 1), 12)));
         if (k == fpFirstOwn)
             dialog->SetCurrent(fields.back());

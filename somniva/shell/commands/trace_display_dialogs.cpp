@@ -130,11 +130,12 @@ bool FftDrawParamsDialog(TSpectrumView& spectrum)
 {
     const TCellGrid at{.Leading = 2};
     const auto dialog = NewCentredDialog(at(36, 11), " Set FFT draw parameters ");
-    const auto addLine = [&](int row, std::string_view label, Extended value) {
+    const auto addLine = [&](int row, std::string_view label, float value) {
         return &dialog->Add(NewLabeledLine(at(2, row), 24 * CharCellWidth(),
-                                           Trim(RealToShortStr(value, 8)), label, 8));
+                                           Trim(SingleToShortStr(value, 8)), label, 8));
     };
-    const auto* exponent = addLine(2, "Proportionality factor:", spectrum.WeightExponent);
+    const auto* exponent =
+        addLine(2, "Proportionality factor:", static_cast<float>(spectrum.WeightExponent));
     const auto* scale = addLine(
         4, spectrum.Owner().Calibrated ? "Calibration (unit/\xFBHz):" : "DrawTrace attenuator  :",
         spectrum.GetScale());

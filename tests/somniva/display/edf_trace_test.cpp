@@ -219,5 +219,18 @@ TEST_F(EdfTrace, TheSpectrumPeaksAtTheSignalsFrequencyAndIsWeighted)
     EXPECT_EQ(trace.Spectrum.BoxX + trace.Spectrum.BoxWidth, signals->Inner.Width() - 1);
 }
 
+TEST_F(EdfTrace, ALabelIsLegibleHoweverShortItsBar)
+{
+    OpenSignals();
+    TEdfTrace& trace = AddTrace({1});
+    for (const int rows : {-40, -4, 0, 8, 16, 24, 30, 60}) {
+        trace.Scale = rows / 2.0f / trace.PhysToRaw(55.55f);
+        trace.SetCalibrationLabel(55.55f, -55.55f);
+        signals->DrawAll();
+        EXPECT_TRUE(screen.Shows(" 55.55 uV") && screen.Shows("-55.55 uV") && screen.Shows("EEG"))
+            << rows;
+    }
+}
+
 } // namespace
 } // namespace somniva
