@@ -81,9 +81,9 @@ private:
 
     void DrawName() const override
     {
-        const std::string label = ShownLabel();
-        const std::size_t end = HasOptions(loUserLabel) ? label.npos : label.find(' ');
-        DrawNameBox("HYP: " + label.substr(0, end), Bottom());
+        const std::string label =
+            HasOptions(loUserLabel) ? ShownLabel() : ScorerOfLabel(EventLabel);
+        DrawNameBox("HYP: " + label, Bottom());
     }
 };
 

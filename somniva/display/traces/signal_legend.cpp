@@ -78,18 +78,17 @@ void DrawSignalLegend(const TTrace& trace, const std::string& name)
     const auto shows = [&](TLabelOptions mask) {
         return trace.Calibrated && trace.HasOptions(mask);
     };
-    int nameColumn = TextColumn;
     if (shows(loCalibBar))
         DrawBar(trace);
-    if (shows(loCalibBar | loCalibValues)) {
-        const int width = DrawValues(trace);
-        if (!NameFitsBetweenValues(trace))
-            nameColumn += width + CharCellWidth();
-    }
+    const int valuesWidth = shows(loCalibBar | loCalibValues) ? DrawValues(trace) : 0;
     if (shows(loRefLines))
         DrawRefLines(trace);
-    if (trace.HasOptions(loShowName))
-        DrawName(name, nameColumn, MiddleRow(trace));
+    if (!trace.HasOptions(loShowName))
+        return;
+    if (valuesWidth == 0 || NameFitsBetweenValues(trace))
+        DrawName(name, TextColumn, MiddleRow(trace));
+    else
+        DrawName(" " + name, TextColumn + valuesWidth + 1, MiddleRow(trace));
 }
 
 } // namespace somniva

@@ -140,6 +140,8 @@ void TEdfSignalWindow::SetBounds(int x1, int y1, int x2, int y2, bool rescale)
 
 void TEdfSignalWindow::SetCursorMode(TCursorKind mode)
 {
+    // A command in the middle of a drag, such as turning the page, ends that drag.
+    scoringMouseDown = false;
     TSignalWindow::SetCursorMode(mode);
     SetCursor(mode, NewCursor(mode));
 }

@@ -131,6 +131,15 @@ TEST_F(ScoringEditors, ADragToTheLeftDeletesWhatLiesWhollyWithinIt)
     EXPECT_THAT(block.Items(), ElementsAre(TMarkedPeriodItem{1, 3}, TMarkedPeriodItem{11, 9}));
 }
 
+TEST_F(ScoringEditors, ADragThatACommandInterruptedScoresNothing)
+{
+    const auto& block = Score(TMarkedPeriodBlock{{1, 20}}, ckPeriodPair);
+    screen.MoveTo(At(5).X, 150).ButtonDown().MoveTo(At(10).X, 150);
+    screen.Then([&] { signals->SetCursorMode(ckPeriodPair); }).ButtonUp();
+    Play();
+    EXPECT_THAT(block.Items(), ElementsAre(TMarkedPeriodItem{1, 20}));
+}
+
 TEST_F(ScoringEditors, AnnotationsAreAddedEditedAndRemoved)
 {
     const auto& block = Score(TAnnotationBlock(), ckLine);
