@@ -75,6 +75,9 @@ std::optional<KeyStroke> TakeFollowingText()
 std::optional<KeyStroke> StrokeOfKey(const SDL_Keysym& key)
 {
     const std::optional<KeyStroke> text = TakeFollowingText();
+    // Meant for the desktop, even if that has no use for it.
+    if (key.mod & KMOD_GUI)
+        return std::nullopt;
     KeyStroke stroke{.Shift = (key.mod & KMOD_SHIFT) != 0,
                      .Ctrl = (key.mod & KMOD_CTRL) != 0,
                      .Alt = (key.mod & KMOD_ALT) != 0};

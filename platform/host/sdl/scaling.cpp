@@ -10,16 +10,6 @@ struct Range {
     int First, End;
 };
 
-// The picture's pixels that one of the window's shows.
-Range Behind(const ScaledAxis& axis, int position)
-{
-    if (axis.WindowLength >= axis.PictureLength)
-        return {axis.ToPicture(position), axis.ToPicture(position) + 1};
-    const int offset = position - axis.Start;
-    return {offset * axis.PictureLength / axis.WindowLength,
-            (offset + 1) * axis.PictureLength / axis.WindowLength};
-}
-
 // The window's pixels that may show some of these.
 Range Showing(const ScaledAxis& axis, int first, int count)
 {
@@ -28,19 +18,40 @@ Range Showing(const ScaledAxis& axis, int first, int count)
     return {axis.Start + first * axis.WindowLength / axis.PictureLength, axis.Start + end};
 }
 
-std::uint32_t Blend(const Picture& picture, Range columns, Range rows)
+// One of the picture's pixels, and how much of it lies behind a pixel of the window.
+struct Share {
+    int Position;
+    std::uint32_t Weight; // those of one window pixel add up to the picture's length
+};
+using Shares = std::vector<Share>;
+
+Shares Behind(const ScaledAxis& axis, int position)
+{
+    const int from = (position - axis.Start) * axis.PictureLength, to = from + axis.PictureLength;
+    const int length = axis.WindowLength;
+    Shares shares;
+    for (int at = from / length; at * length < to; ++at) {
+        const int weight = std::min(to, (at + 1) * length) - std::max(from, at * length);
+        shares.push_back({at, static_cast<std::uint32_t>(weight)});
+    }
+    return shares;
+}
+
+std::uint32_t Blend(const Picture& picture, const Shares& columns, const Shares& rows)
 {
     std::uint32_t red = 0, green = 0, blue = 0;
-    for (int y = rows.First; y < rows.End; ++y) {
-        for (int x = columns.First; x < columns.End; ++x) {
-            const std::uint32_t color = picture.Palette[picture.Pixels[y * picture.Size.Width + x]];
-            red += color >> 16;
-            green += color >> 8 & 0xFF;
-            blue += color & 0xFF;
+    for (const Share row : rows) {
+        const std::uint8_t* pixels = &picture.Pixels[row.Position * picture.Size.Width];
+        for (const Share column : columns) {
+            const std::uint32_t color = picture.Palette[pixels[column.Position]];
+            const std::uint32_t weight = row.Weight * column.Weight;
+            red += weight * (color >> 16);
+            green += weight * (color >> 8 & 0xFF);
+            blue += weight * (color & 0xFF);
         }
     }
-    const int count = (columns.End - columns.First) * (rows.End - rows.First);
-    return red / count << 16 | green / count << 8 | blue / count;
+    const std::uint32_t whole = picture.Size.Width * picture.Size.Height;
+    return (red | green | blue) == 0 ? 0 : red / whole << 16 | green / whole << 8 | blue / whole;
 }
 
 } // namespace
@@ -70,19 +81,37 @@ Area Scaling::Paint(const Picture& picture, Area changed, std::uint32_t* window,
 {
     const Range across = Showing(X, changed.X, changed.Width);
     const Range down = Showing(Y, changed.Y, changed.Height);
-    std::vector<Range> columns;
-    for (int x = across.First; x < across.End; ++x)
-        columns.push_back(Behind(X, x));
-
     const bool shrunk = X.WindowLength < X.PictureLength || Y.WindowLength < Y.PictureLength;
+    std::vector<Shares> blended;
+    std::vector<int> nearest;
+    for (int x = across.First; x < across.End; ++x) {
+        if (shrunk)
+            blended.push_back(Behind(X, x));
+        else
+            nearest.push_back(X.ToPicture(x));
+    }
+
     for (int y = down.First; y < down.End; ++y) {
-        const Range rows = Behind(Y, y);
-        const std::uint8_t* from = &picture.Pixels[rows.First * picture.Size.Width];
         std::uint32_t* to = window + y * pixelsPerRow + across.First;
-        for (const Range column : columns)
-            *to++ = shrunk ? Blend(picture, column, rows) : picture.Palette[from[column.First]];
+        if (shrunk) {
+            const Shares rows = Behind(Y, y);
+            for (const Shares& columns : blended)
+                *to++ = Blend(picture, columns, rows);
+        } else {
+            const std::uint8_t* from = &picture.Pixels[Y.ToPicture(y) * picture.Size.Width];
+            for (const int column : nearest)
+                *to++ = picture.Palette[from[column]];
+        }
     }
     return {across.First, down.First, across.End - across.First, down.End - down.First};
+}
+
+Area PlaceIn(Area room, Size picture)
+{
+    const bool fits = picture.Width <= room.Width && picture.Height <= room.Height;
+    const auto [width, height] =
+        fits ? picture : Scaling(picture, {room.Width, room.Height}).Fitted();
+    return {room.X + (room.Width - width) / 2, room.Y + (room.Height - height) / 2, width, height};
 }
 
 } // namespace host

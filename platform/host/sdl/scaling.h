@@ -16,6 +16,7 @@ struct Area {
     int X = 0, Y = 0, Width = 0, Height = 0;
 
     bool Empty() const { return Width <= 0 || Height <= 0; }
+    bool operator==(const Area&) const = default;
 };
 
 struct Picture {
@@ -28,6 +29,7 @@ struct Picture {
 struct ScaledAxis {
     int PictureLength, Start, WindowLength;
 
+    bool Shows(int position) const { return position >= Start && position < Start + WindowLength; }
     // The middle of the picture's pixel.
     int ToWindow(int position) const;
     int ToPicture(int position) const;
@@ -39,10 +41,13 @@ public:
 
     Size Fitted() const { return {X.WindowLength, Y.WindowLength}; }
     // Paints the part of the window that shows `changed`, and answers which that is. Shrinking
-    // blends the pixels that fall together, so that no thin line drops out.
+    // blends the pixels by their area, so that no thin line drops out and no digit loses a gap.
     Area Paint(const Picture& picture, Area changed, std::uint32_t* window, int pixelsPerRow) const;
 
     ScaledAxis X, Y;
 };
+
+// In the middle of the room, and shrunk only when it does not fit.
+Area PlaceIn(Area room, Size picture);
 
 } // namespace host

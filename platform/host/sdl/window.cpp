@@ -33,11 +33,20 @@ bool Connect()
     return driver != "dummy" && driver != "offscreen";
 }
 
-Size WindowSizeFor(Size picture)
+// The window's frame and the desktop's panels need room too, or the foot of the picture would lie
+// below the edge of the monitor.
+void FitToDesktop(SDL_Window* window, Size picture)
 {
-    const Size desktop = DesktopSize().value_or(picture);
-    const bool fits = picture.Width <= desktop.Width && picture.Height <= desktop.Height;
-    return fits ? picture : Scaling(picture, desktop).Fitted();
+    SDL_Rect free;
+    if ((SDL_GetWindowFlags(window) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) ||
+        SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &free) != 0)
+        return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right);
+    const Area place = PlaceIn(
+        {free.x + left, free.y + top, free.w - left - right, free.h - top - bottom}, picture);
+    SDL_SetWindowSize(window, place.Width, place.Height);
+    SDL_SetWindowPosition(window, place.X, place.Y);
 }
 
 // X11 keeps a pop-up out of the window manager's hands: it spans all monitors, nothing can move it
@@ -151,15 +160,16 @@ std::unique_ptr<Window> Window::Open(const Options& options)
 {
     if (!HasDisplay())
         return nullptr;
-    const Size size = WindowSizeFor(options.PictureSize);
+    const Size size = options.PictureSize;
     SDL_Window* opened =
         SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                          size.Width, size.Height, SDL_WINDOW_RESIZABLE);
     if (!opened)
         return nullptr;
     SDL_SetWindowMinimumSize(opened, SmallestWindow.Width, SmallestWindow.Height);
-    ShowPointer(options.ShowPointer);
-    return std::unique_ptr<Window>(new Window(opened, options.PictureSize));
+    SDL_PumpEvents(); // brings the size of the frame
+    FitToDesktop(opened, size);
+    return std::unique_ptr<Window>(new Window(opened, size));
 }
 
 std::unique_ptr<Window> Window::OpenBare(const BareOptions& options)
@@ -237,9 +247,7 @@ void Window::SetPictureSize(Size size)
 {
     if (std::exchange(pictureSize, size) == size)
         return;
-    const Size fitted = WindowSizeFor(size);
-    SDL_SetWindowSize(window, fitted.Width, fitted.Height);
-    SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    FitToDesktop(window, size);
     stale = true;
     pointer.reset();
     placed.reset();
@@ -250,6 +258,7 @@ void Window::MovePointer(int x, int y)
     const Scaling scaling = CurrentScaling();
     const Spot spot{scaling.X.ToWindow(x), scaling.Y.ToWindow(y)};
     placed = {spot, {x, y}};
+    pointerOnPicture = true;
     if (std::exchange(pointer, spot) != spot)
         SDL_WarpMouseInWindow(window, spot.X, spot.Y);
 }
@@ -290,7 +299,12 @@ std::optional<WindowEvent> Window::TranslateChange(int change)
     case SDL_WINDOWEVENT_FOCUS_LOST:
         if (covers)
             Activate(); // the keyboard and the mouse are held only along with the focus
+        // The release of a button that is down now will go to another window.
+        buttons = 0;
+        inBackground = true;
         return WindowEvent{WindowEvent::Kind::FocusLost};
+    case SDL_WINDOWEVENT_FOCUS_GAINED: inBackground = false; return std::nullopt;
+    case SDL_WINDOWEVENT_LEAVE: pointer.reset(); return std::nullopt;
     case SDL_WINDOWEVENT_CLOSE: return WindowEvent{WindowEvent::Kind::Close};
     default: return std::nullopt;
     }
@@ -302,6 +316,7 @@ WindowEvent Window::PointerAt(Spot spot)
 {
     pointer = spot;
     const Scaling scaling = CurrentScaling();
+    pointerOnPicture = scaling.X.Shows(spot.X) && scaling.Y.Shows(spot.Y);
     const Spot at = placed && placed->InWindow == spot
                         ? placed->InPicture
                         : Spot{scaling.X.ToPicture(spot.X), scaling.Y.ToPicture(spot.Y)};

@@ -31,7 +31,7 @@ void ShowPointer(bool shown);
 class Window;
 
 struct WindowEvent {
-    // OtherKey is one that gives no stroke, such as Shift.
+    // OtherKey is one that gives no stroke, such as Shift. With the focus the buttons are let go.
     enum class Kind { Key, OtherKey, MouseMove, MouseButtons, FocusLost, Close, NeedsPresenting };
 
     Kind What;
@@ -49,7 +49,6 @@ public:
     struct Options {
         std::string Title; // UTF-8
         Size PictureSize;
-        bool ShowPointer = true;
     };
     // A window without a frame, exactly as large as its picture.
     struct BareOptions {
@@ -68,10 +67,13 @@ public:
     ~Window();
 
     // Costs nothing when `changed` is empty and the window is up to date. A picture of another
-    // size resizes the window.
+    // size resizes the window, unless that is maximised.
     void Present(const Picture& picture, Area changed);
     // To a pixel of the picture.
     void MovePointer(int x, int y);
+    // The user has gone on to another window.
+    bool InBackground() const { return inBackground; }
+    bool PointerOnPicture() const { return pointerOnPicture; }
     // Brings it to the front and gives it the keyboard.
     void Activate();
 
@@ -98,6 +100,8 @@ private:
     Size pictureSize;
     bool stale = true;
     bool covers = false;
+    bool inBackground = false;
+    bool pointerOnPicture = true;
     Area grip;
     std::uint8_t buttons = 0;
     std::optional<Spot> pointer;

@@ -43,11 +43,12 @@ private:
 void WindowSource::Open()
 {
     shownSize = SizeOf(graphics::Screen());
-    window = host::Window::Open({.Title = Title, .PictureSize = shownSize, .ShowPointer = false});
+    window = host::Window::Open({.Title = Title, .PictureSize = shownSize});
     if (!window) {
         std::fprintf(stderr, "%s needs a display.\n", Title.c_str());
         dos::Halt(1);
     }
+    host::ShowPointer(false);
     std::atexit([] { source.EndAfterLostDisplay(); });
 }
 
@@ -91,7 +92,8 @@ void WindowSource::MovePointer(int x, int y)
 {
     if (shownSize != SizeOf(graphics::Screen()))
         Show(); // the window takes the new mode's size first
-    if (window)
+    // A user who has gone on to another window keeps the pointer, also on its way across this one.
+    if (window && !window->InBackground())
         window->MovePointer(x, y);
 }
 
@@ -99,6 +101,8 @@ void WindowSource::DeliverAll(host::Milliseconds limit)
 {
     for (auto event = host::NextWindowEvent(limit); event; event = host::NextWindowEvent())
         Deliver(*event);
+    // The program's own cursor cannot follow into the margins beside the picture.
+    host::ShowPointer(!window->PointerOnPicture());
 }
 
 void WindowSource::Deliver(const host::WindowEvent& event)
@@ -110,10 +114,10 @@ void WindowSource::Deliver(const host::WindowEvent& event)
             DeliverKey(*word);
         break;
     case MouseMove: DeliverMouseMove(event.X, event.Y); break;
-    case MouseButtons: DeliverMouseButtons(event.Buttons & (mbLeftButton | mbRightButton)); break;
+    case MouseButtons:
+    case FocusLost: DeliverMouseButtons(event.Buttons & (mbLeftButton | mbRightButton)); break;
     case Close: host::RequestEnd(); break;
     case OtherKey:
-    case FocusLost:
     case NeedsPresenting: break; // the next wait presents
     }
 }

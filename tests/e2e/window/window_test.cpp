@@ -61,6 +61,7 @@ TEST_F(RealWindow, KeysArriveAsTheirWordsAndInOrder)
         words += word + " ";
     }
     display->Press(names);
+    display->Press({"super+r"});
 
     std::string burst;
     for (int i = 0; i < 100; ++i) {
@@ -81,8 +82,9 @@ TEST_F(RealWindow, AResizedWindowKeepsTheAspectAndThePointersPlace)
         return shot.At(99, 9) == 0 && shot.At(100, 9) == Blue && shot.At(611, 383) == Blue;
     }));
     display->Click(150, 40, 3);
-    EXPECT_TRUE(Echoes("button 2 at 101,81"));
+    EXPECT_TRUE(Echoes("button 2 at 101,81 released"));
 
+    display->MoveMouse(300, 300);
     display->Press({"F1"});
     ASSERT_TRUE(WaitUntil(
         [&] { return display->Xdotool({"getmouselocation"}).starts_with("x:250 y:100"); }));
@@ -92,6 +94,15 @@ TEST_F(RealWindow, AResizedWindowKeepsTheAspectAndThePointersPlace)
     display->Press({"F2"});
     EXPECT_TRUE(
         WaitUntil([&] { return display->FindWindow("Echo").value_or(window).Width == 800; }));
+}
+
+TEST_F(RealWindow, TheButtonsAndThePointerAreLetGoWithTheFocus)
+{
+    display->Xdotool({"mousemove", "100", "100", "mousedown", "1"});
+    ASSERT_TRUE(Echoes("button 1"));
+    display->Xdotool({"search", "--maxdepth", "0", "--name", "", "windowfocus"});
+    ASSERT_TRUE(Echoes("released"));
+    EXPECT_THAT(display->Xdotool({"getmouselocation"}), testing::StartsWith("x:100 y:100"));
 }
 
 TEST_F(RealWindow, ASignalEndsTheProgramInOrder)

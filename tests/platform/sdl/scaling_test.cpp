@@ -31,5 +31,11 @@ TEST(Scaling, EveryPixelShowsAndPaintingItAloneGivesTheSameAsPaintingAll)
     }
 }
 
+TEST(Scaling, AWindowStaysWithinTheRoomThatFrameAndPanelsLeave)
+{
+    EXPECT_EQ(PlaceIn({1, 20, 1364, 743}, {800, 600}), (Area{283, 91, 800, 600}));
+    EXPECT_EQ(PlaceIn({1, 20, 1364, 743}, {1024, 768}), (Area{188, 20, 990, 743}));
+}
+
 } // namespace
 } // namespace host

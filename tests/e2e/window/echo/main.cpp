@@ -1,5 +1,5 @@
 // Opens the graphics screen in its best mode, fills it blue and prints each event that arrives.
-// F1 places the pointer, F2 changes the mode.
+// F1 and the release of a button place the pointer, F2 changes the mode.
 #include "platform/dos/program.h"
 #include "platform/input/window/desktop_window.h"
 #include "somniva/support/drawing.h"
@@ -28,6 +28,8 @@ void Echo(const TInputEvent& event)
         std::printf("%04X ", event.KeyCode);
     else if (event.What == evMouseDown)
         std::printf("button %d at %d,%d ", event.Buttons, event.X, event.Y);
+    else if (event.What == evMouseUp)
+        std::printf("released ");
     std::fflush(stdout);
 }
 
@@ -47,7 +49,7 @@ int main(int argc, char** argv)
     FillScreen();
     for (;;) {
         const TInputEvent event = NextEvent();
-        if (event.IsKey(kbF1)) {
+        if (event.IsKey(kbF1) || event.What == evMouseUp) {
             SetMousePosition(301, 201);
         } else if (event.IsKey(kbF2)) {
             DisableSoftCursor();
