@@ -40,8 +40,8 @@ int ExitCode();
 // handler the program ends with 128 plus the signal's number.
 void SetEndHandler(std::function<void()> handler);
 
-// Does not return when the end was asked for. Called wherever the platform waits for the user, so
-// that the end never falls in the middle of other work.
+// Does not return when the end was asked for. Called wherever the platform waits for the user and
+// in long searches, so that the end never falls in the middle of a change.
 void EndIfRequested();
 
 } // namespace dos

@@ -91,43 +91,19 @@ int RenameUnlessTaken(const char* from, const char* to) noexcept
 
 } // namespace
 
-File::File(File&& other) noexcept
-    : descriptor(std::exchange(other.descriptor, -1)), name(std::move(other.name))
-{
-}
-
-File& File::operator=(File&& other) noexcept
-{
-    if (this != &other) {
-        Close();
-        descriptor = std::exchange(other.descriptor, -1);
-        name = std::move(other.name);
-    }
-    return *this;
-}
-
-File::~File()
-{
-    Close();
-}
-
 int File::Open(const std::string& path, OpenMode mode, unsigned permissions)
 {
     Close();
     name = path;
     // O_NONBLOCK only while opening: a pipe with nobody at its other end must not hang the program.
     const int flags = OpenFlags(mode) | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    const auto call = [&] { return descriptor = open(path.c_str(), flags, permissions); };
+    int number = -1;
+    const auto call = [&] { return number = open(path.c_str(), flags, permissions); };
     if (const int error = Attempt(FileOperation::Open, path, call))
         return error;
-    fcntl(descriptor, F_SETFL, flags & O_APPEND);
+    descriptor = Descriptor(number);
+    fcntl(number, F_SETFL, flags & O_APPEND);
     return 0;
-}
-
-void File::Close()
-{
-    if (IsOpen())
-        close(std::exchange(descriptor, -1));
 }
 
 int File::ReadAt(std::int64_t offset, std::span<std::byte> buffer, std::size_t& count)
@@ -135,7 +111,7 @@ int File::ReadAt(std::int64_t offset, std::span<std::byte> buffer, std::size_t& 
     for (count = 0; count < buffer.size();) {
         ssize_t more = 0;
         const auto call = [&] {
-            return more = pread(descriptor, &buffer[count], buffer.size() - count, offset + count);
+            return more = pread(Number(), &buffer[count], buffer.size() - count, offset + count);
         };
         if (const int error = Attempt(FileOperation::Read, name, call))
             return error;
@@ -149,57 +125,57 @@ int File::ReadAt(std::int64_t offset, std::span<std::byte> buffer, std::size_t& 
 int File::WriteAt(std::int64_t offset, std::span<const std::byte> bytes)
 {
     return WriteAll(name, bytes, [&](std::span<const std::byte> rest) {
-        return pwrite(descriptor, rest.data(), rest.size(), offset + (rest.data() - bytes.data()));
+        return pwrite(Number(), rest.data(), rest.size(), offset + (rest.data() - bytes.data()));
     });
 }
 
 int File::Append(std::span<const std::byte> bytes)
 {
     return WriteAll(name, bytes, [&](std::span<const std::byte> rest) {
-        return write(descriptor, rest.data(), rest.size());
+        return write(Number(), rest.data(), rest.size());
     });
 }
 
 int File::Truncate(std::int64_t size)
 {
-    return Attempt(FileOperation::Truncate, name, [&] { return ftruncate(descriptor, size); });
+    return Attempt(FileOperation::Truncate, name, [&] { return ftruncate(Number(), size); });
 }
 
 int File::Sync()
 {
-    const int error = Attempt(FileOperation::Sync, name, [&] { return fsync(descriptor); });
+    const int error = Attempt(FileOperation::Sync, name, [&] { return fsync(Number()); });
     return error == EINVAL ? 0 : error; // a pipe or a device has nothing to commit
 }
 
 int File::Lock(bool wait)
 {
-    return Attempt([&] { return flock(descriptor, wait ? LOCK_EX : LOCK_EX | LOCK_NB); });
+    return Attempt([&] { return flock(Number(), wait ? LOCK_EX : LOCK_EX | LOCK_NB); });
 }
 
 std::optional<FileStatus> File::Status() const
 {
     struct stat info;
-    if (fstat(descriptor, &info) != 0)
+    if (fstat(Number(), &info) != 0)
         return std::nullopt;
     return ToStatus(info);
 }
 
 int File::SetPermissions(unsigned permissions)
 {
-    return Attempt([&] { return fchmod(descriptor, permissions); });
+    return Attempt([&] { return fchmod(Number(), permissions); });
 }
 
 int File::SetModified(std::int64_t modified)
 {
     const timespec times[] = {{0, UTIME_OMIT},
                               {modified / NanosecondsPerSecond, modified % NanosecondsPerSecond}};
-    return Attempt([&] { return futimens(descriptor, times); });
+    return Attempt([&] { return futimens(Number(), times); });
 }
 
 void File::TrySetOwner(unsigned owner, unsigned group)
 {
-    if (Attempt([&] { return fchown(descriptor, owner, group); }) != 0)
-        Attempt([&] { return fchown(descriptor, static_cast<uid_t>(-1), group); });
+    if (Attempt([&] { return fchown(Number(), owner, group); }) != 0)
+        Attempt([&] { return fchown(Number(), static_cast<uid_t>(-1), group); });
 }
 
 std::optional<FileStatus> StatusOf(const std::string& path)
@@ -270,11 +246,9 @@ int Rename(const std::string& from, const std::string& to, WhenTaken whenTaken)
 
     // The new name is in force whatever happens here, and not every file system can do this.
     const auto parent = std::filesystem::path(to).parent_path();
-    const int directory = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (directory >= 0) {
-        fsync(directory);
-        close(directory);
-    }
+    const Descriptor directory(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (directory.IsOpen())
+        fsync(directory.Number());
     return 0;
 }
 

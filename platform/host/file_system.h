@@ -1,6 +1,8 @@
 // The host's files and directories, under host paths. Failures are errno values, 0 is success.
 #pragma once
 
+#include "platform/host/descriptor.h"
+
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -38,14 +40,9 @@ enum class OpenMode {
 // An open file. Programs started from this one do not inherit it.
 class File {
 public:
-    File() = default;
-    File(File&& other) noexcept;
-    File& operator=(File&& other) noexcept;
-    ~File();
-
     [[nodiscard]] int Open(const std::string& path, OpenMode mode, unsigned permissions = 0666);
-    void Close();
-    bool IsOpen() const { return descriptor >= 0; }
+    void Close() { descriptor = Descriptor(); }
+    bool IsOpen() const { return descriptor.IsOpen(); }
 
     // `count` is less than the buffer's size only at the end of the file.
     [[nodiscard]] int ReadAt(std::int64_t offset, std::span<std::byte> buffer, std::size_t& count);
@@ -65,7 +62,9 @@ public:
     void TrySetOwner(unsigned owner, unsigned group);
 
 private:
-    int descriptor = -1;
+    int Number() const { return descriptor.Number(); }
+
+    Descriptor descriptor;
     std::string name;
 };
 

@@ -7,7 +7,6 @@ namespace {
 
 constexpr Word Installed = 0xFFFF;
 constexpr Word ButtonCount = 2;
-constexpr Byte Vga640x480 = 0x12;
 constexpr Word StateSize = 18; // six coordinates, the mask and the handler
 
 int Signed(Word value)

@@ -7,6 +7,8 @@
 namespace pc {
 
 inline constexpr Byte MouseServices = 0x33;
+// In this video mode the driver counts in pixels.
+inline constexpr Byte Vga640x480 = 0x12;
 
 // The values of AX.
 namespace mouse {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 namespace pc {
 namespace {
@@ -19,12 +18,6 @@ constexpr Word Version = 0x0102;
 constexpr int VersionOffset = 0x04;
 // The text and the list lie in the block's reserved part.
 constexpr int OemTextPlace = 0x20, ModeListPlace = 0x40;
-
-void WriteText(Machine& machine, FarPtr address, std::string_view text)
-{
-    for (int i = 0; i < std::ssize(text); ++i)
-        machine.WriteByte(address + i, text[i]);
-}
 
 } // namespace
 
@@ -58,12 +51,12 @@ bool VbeBios::Serve(Registers& registers)
 void VbeBios::WriteInfo(FarPtr block)
 {
     machine.Write(block, std::array<Byte, vbe::InfoSize>{});
-    WriteText(machine, block, "VESA");
+    machine.WriteText(block, "VESA");
     machine.WriteWord(block + VersionOffset, Version);
     machine.WritePointer(block + vbe::OemTextOffset, block + OemTextPlace);
     machine.WritePointer(block + vbe::ModeListOffset, block + ModeListPlace);
     machine.WriteWord(block + vbe::MemoryOffset, MemoryBlocks);
-    WriteText(machine, block + OemTextPlace, "Modelled adapter");
+    machine.WriteText(block + OemTextPlace, "Modelled adapter");
     FarPtr entry = block + ModeListPlace;
     for (const Word mode : Modes) {
         machine.WriteWord(entry, mode);

@@ -71,9 +71,7 @@ int BestMode(std::span<const TVbeMode> candidates)
 
 bool Holds(pc::FarPtr address, std::string_view text)
 {
-    std::vector<pc::Byte> bytes(text.size());
-    pc::TheMachine().Read(address, bytes);
-    return std::ranges::equal(bytes, text);
+    return pc::TheMachine().ReadText(address, text.size()) == text;
 }
 
 } // namespace

@@ -17,8 +17,6 @@ namespace {
 using graphics::Screen;
 
 constexpr int Hidden = -1;
-// In this video mode the driver counts in pixels.
-constexpr pc::Byte Vga640x480 = 0x12;
 
 struct TBackground {
     graphics::Point Corner;
@@ -137,7 +135,7 @@ void EnableSoftCursor()
     input::SetMouseUnits(input::MouseUnits::Pixels);
     cursor = {.On = true, .Handler = cursor.Handler};
 
-    pc::TheMachine().WriteByte(pc::VideoModeAddress, Vga640x480);
+    pc::TheMachine().WriteByte(pc::VideoModeAddress, pc::Vga640x480);
     CallDriver({.AX = pc::mouse::Reset});
     CallDriver({.AX = pc::mouse::SetRangeX, .DX = static_cast<pc::Word>(graphics::GetMaxX())});
     CallDriver({.AX = pc::mouse::SetRangeY, .DX = static_cast<pc::Word>(graphics::GetMaxY())});

@@ -158,7 +158,10 @@ void WriteToStandardError(std::string_view title, const TLines& lines)
         if (const std::string words = Trim(line.Text); !words.empty())
             text += ' ' + words;
     }
-    std::cerr << dos::ToUtf8(text) << '\n';
+    std::string line;
+    for (const char ch : text)
+        line += dos::ToPrintableUtf8(ch);
+    std::cerr << line + '\n';
 }
 
 } // namespace

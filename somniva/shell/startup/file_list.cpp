@@ -2,6 +2,7 @@
 
 #include "platform/dos/code_page.h"
 #include "platform/dos/files.h"
+#include "platform/dos/program.h"
 #include "somniva/support/disk.h"
 #include "somniva/support/text_screen.h"
 #include "somniva/support/texts.h"
@@ -24,6 +25,7 @@ bool AddMatches(const std::string& directory, const std::string& mask, TFileList
 void AddMatchesBelow(const std::string& parent, const std::string& mask, dos::TreeWalk& walk,
                      TFileList& list)
 {
+    dos::EndIfRequested(); // a whole disk takes minutes
     const auto entries = dos::FindFiles(AddBackslash(parent) + "*.*", dos::faDirectory);
     if (!entries)
         return;

@@ -8,6 +8,7 @@
 #include "somniva/shell/startup/configuration.h"
 #include "somniva/support/disk.h"
 #include "somniva/support/maths.h"
+#include "somniva/support/program_error.h"
 #include "somniva/support/text_screen.h"
 #include "somniva/support/texts.h"
 
@@ -58,7 +59,7 @@ std::vector<std::shared_ptr<THeaderFile>> OpenCandidates()
         std::string complaint;
         const auto file = HasExt(name, ".PAR") ? nullptr : OpenHeaderFile(name, &complaint);
         if (!complaint.empty())
-            Output.WriteLine(dos::FromUtf8(name) + ": " + complaint);
+            FatalError(complaint);
         // A file without a start or a length would leave the others no period at all.
         if (file && file->StartDateTime() != TDateTime{} && file->TotalSeconds() >= 1)
             files.push_back(file);

@@ -124,7 +124,7 @@ TEST_F(EdfFile, UnsoundHeadersDoNotOpen)
     EXPECT_FALSE(TEdfFile::Open("missing.edf"));
 }
 
-TEST_F(EdfFile, AnOversizedRecordIsRefusedWithAComplaintAndTheProgramGoesOn)
+TEST_F(EdfFile, AnOversizedRecordIsRefusedWithAComplaint)
 {
     EXPECT_TRUE(OpenPatched(SampleCounts, "100     32667"));
     EXPECT_FALSE(OpenPatched(SampleCounts, "101     32667"));

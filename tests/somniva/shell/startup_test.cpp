@@ -1,4 +1,5 @@
 #include "platform/dos/files.h"
+#include "platform/host/process.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/vbe_bios.h"
 #include "somniva/shell/startup/configuration.h"
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace somniva {
@@ -170,6 +172,22 @@ TEST_F(StartUp, TheBackupIsMadeButNeverReplacedByADamagedFile)
 
     Configure("MANBackup = Q:\\NONE");
     EXPECT_THAT(Visit(), HasSubstr("Unable to make the backup copy Q:\\NONE\\night.BAK\n"));
+}
+
+TEST_F(StartUp, ARecordingWithOversizedRecordsEndsTheProgram)
+{
+    constexpr int FirstSampleCount = 256 + 3 * 216;
+    PutFile(EdfFile, FileBytes(EdfFile).replace(FirstSampleCount, 5, "32767"));
+    EXPECT_EXIT(Run({"night", "data"}), testing::ExitedWithCode(1), "");
+}
+
+TEST_F(StartUp, TheSearchCanBeInterrupted)
+{
+    const auto interrupted = [this] {
+        host::RequestEnd();
+        Run({"absent", "data"});
+    };
+    EXPECT_EXIT(interrupted(), testing::ExitedWithCode(128 + SIGTERM), "");
 }
 
 } // namespace

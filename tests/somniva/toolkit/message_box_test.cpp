@@ -63,9 +63,9 @@ TEST_F(MessageBox, WithoutADisplayGoesToStandardErrorAndTakesItsDefault)
     testing::internal::CaptureStderr();
     ShowMessage(" Error ", "/cNo room/n/nfor 75 \xE6V");
     EXPECT_TRUE(ConfirmBox("Keep?", DefaultAnswer::Yes));
-    EXPECT_FALSE(ConfirmBox("Erase?", DefaultAnswer::No));
+    EXPECT_FALSE(ConfirmBox("Erase\x1B[2J?", DefaultAnswer::No));
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "Error: No room for 75 µV\nConfirmation: Keep?\nConfirmation: Erase?\n");
+              "Error: No room for 75 µV\nConfirmation: Keep?\nConfirmation: Erase?[2J?\n");
 }
 
 } // namespace
