@@ -102,9 +102,16 @@ TEST_P(RandomSession, NothingBreaksAndEveryScoringIsOnTheDiskAsItWasLastSeen)
     const Scorings before = SavedScorings();
     Scorings expected = before;
     RandomUser user(Box.Clock, Seed());
+    // Input that was waiting can change a scoring and switch to another between two waits.
+    const TEventBlock* previous = nullptr;
     user.OnEveryWait = [&] {
-        if (const TEventBlock* block = ScoringBlock())
-            Record(*block, expected);
+        if (EventWindow()) {
+            for (const TEventTrace* trace : EventWindow()->EventTraces()) {
+                if (trace->Block() == ScoringBlock() || trace->Block() == previous)
+                    Record(*trace->Block(), expected);
+            }
+        }
+        previous = ScoringBlock();
     };
     user.InMainLoop = [] {
         ExpectSoundState();
