@@ -1,5 +1,7 @@
 #include "platform/host/file_system.h"
 
+#include "platform/host/process.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -81,7 +83,11 @@ int RenameUnlessTaken(const char* from, const char* to) noexcept
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;
-    // Network file systems cannot do it in one call.
+    // Network file systems do not know that call, but most know links.
+    if (link(from, to) == 0) {
+        unlink(from);
+        return 0;
+    }
     struct stat info;
     if (lstat(to, &info) != 0)
         return rename(from, to);
@@ -133,6 +139,16 @@ int File::Append(std::span<const std::byte> bytes)
 {
     return WriteAll(name, bytes, [&](std::span<const std::byte> rest) {
         return write(Number(), rest.data(), rest.size());
+    });
+}
+
+int File::Send(std::span<const std::byte> bytes)
+{
+    return WriteAll(name, bytes, [&](std::span<const std::byte> rest) -> ssize_t {
+        if (EndRequest() == 0)
+            return write(Number(), rest.data(), rest.size());
+        errno = ECANCELED;
+        return -1;
     });
 }
 

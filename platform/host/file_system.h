@@ -47,8 +47,10 @@ public:
     // `count` is less than the buffer's size only at the end of the file.
     [[nodiscard]] int ReadAt(std::int64_t offset, std::span<std::byte> buffer, std::size_t& count);
     [[nodiscard]] int WriteAt(std::int64_t offset, std::span<const std::byte> bytes);
-    // For files opened with Append; works on pipes and devices too.
+    // For files opened with Append.
     [[nodiscard]] int Append(std::span<const std::byte> bytes);
+    // The same for a pipe or a device, which may stall: a request to end the program ends the wait.
+    [[nodiscard]] int Send(std::span<const std::byte> bytes);
     [[nodiscard]] int Truncate(std::int64_t size);
     [[nodiscard]] int Sync();
 

@@ -53,7 +53,7 @@ private:
     int Deliver(const std::vector<std::byte>& bytes)
     {
         (void)device.Lock(true); // not every device has a lock
-        const int error = device.Append(bytes);
+        const int error = device.Send(bytes);
         return error != 0 ? error : device.Sync();
     }
 

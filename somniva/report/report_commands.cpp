@@ -84,6 +84,17 @@ std::string ReportJob(const TPrinterSettings& printer, const std::string& report
     return job;
 }
 
+// What is left of a damaged file would pass for the whole scoring, and the period markers may be
+// among what is lost.
+bool CheckEventFile(const TAnalysisWindow& window, TAttendance attendance)
+{
+    if (!window.EventFile().IsDamaged())
+        return true;
+    Tell(attendance, " Error ",
+         "No report: the event file is damaged:/n" + Verbatim(dos::FromUtf8(window.Name)));
+    return false;
+}
+
 TReportInfo ReportInfoOf(const TAnalysisWindow& window)
 {
     const TEventFile& file = window.EventFile();
@@ -146,6 +157,8 @@ void PrintScreen(TPrinterSettings& printer)
 bool CreateReport(const TAnalysisWindow& window, TPrinterSettings& printer,
                   const std::string& dataBasePath, TAttendance attendance)
 {
+    if (!CheckEventFile(window, attendance))
+        return false;
     if (attendance == Interactive && !ReportPrinterSetupDialog(printer))
         return false;
     if (!OpenOutput(printer.PrnPort, attendance))
@@ -164,6 +177,8 @@ bool CreateReport(const TAnalysisWindow& window, TPrinterSettings& printer,
 
 void ShowReport(const TAnalysisWindow& window)
 {
+    if (!CheckEventFile(window, Interactive))
+        return;
     if (const auto report = ReportOf(window, Interactive))
         ViewText("Sleep report", report->Text);
 }

@@ -21,7 +21,8 @@ void PrintScreen(TPrinterSettings& printer);
 enum class TAttendance { Interactive, Unattended };
 
 // Prints the report of the window's traces over its displayed period and, unless `dataBasePath` is
-// empty, adds the results to the tables there. True when all of that was done.
+// empty, adds the results to the tables there. True when all of that was done. A damaged event
+// file gets no report.
 bool CreateReport(const TAnalysisWindow& window, TPrinterSettings& printer,
                   const std::string& dataBasePath, TAttendance attendance);
 

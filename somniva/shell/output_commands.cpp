@@ -6,22 +6,8 @@
 #include "somniva/shell/layout/window_list.h"
 #include "somniva/shell/startup/configuration.h"
 #include "somniva/shell/startup/recording_files.h"
-#include "somniva/toolkit/message_box.h"
 
 namespace somniva {
-namespace {
-
-// A report of what is left of the scorings would pass for a complete one.
-bool MayReport()
-{
-    return EventWindow() && (!EventWindow()->EventFile().IsDamaged() ||
-                             ConfirmBox("/cThe event file is damaged./n"
-                                        "/cScorings may be missing from the report./n/n"
-                                        "/cDo you want to go on?",
-                                        DefaultAnswer::No));
-}
-
-} // namespace
 
 void PrintScreen()
 {
@@ -30,13 +16,13 @@ void PrintScreen()
 
 void CreateReport()
 {
-    if (MayReport())
+    if (EventWindow())
         CreateReport(*EventWindow(), Config.Printer, Config.DataBasePath, TAttendance::Interactive);
 }
 
 void ShowReport()
 {
-    if (MayReport())
+    if (EventWindow())
         ShowReport(*EventWindow());
 }
 

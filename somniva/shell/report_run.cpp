@@ -1,8 +1,8 @@
 #include "somniva/shell/report_run.h"
 
 #include "platform/dos/code_page.h"
-#include "somniva/display/traces/event_trace_kinds.h"
 #include "somniva/report/report_commands.h"
+#include "somniva/shell/commands/trace_commands.h"
 #include "somniva/shell/layout/screen_layout.h"
 #include "somniva/shell/startup/command_line.h"
 #include "somniva/shell/startup/configuration.h"
@@ -19,26 +19,13 @@ TReportOutcome Fail(const std::string& reason, const std::string& name)
     return TReportOutcome::Failed;
 }
 
-// Nobody looks at the traces, so they are neither placed nor drawn.
-bool LinkAllScorings(TAnalysisWindow& window)
+// The last that was found; the automatic analysis only when there is no other.
+std::optional<std::string> FindOtherEventFile()
 {
-    const TEventFile& file = window.EventFile();
-    for (int event = 1; event <= file.GetCount(); ++event) {
-        const TEventHead head = *file.ReadItemHeader(event);
-        if (head.Type < ekStages || head.Type > ekAnnotations)
-            continue;
-        if (!window.InsertTrace(NewEventTrace(window, head.Type)).Link(head.Type, head.Label))
-            return false;
-    }
-    return true;
-}
-
-// The last that was found, apart from the automatic analysis.
-std::optional<std::string> FindScorersFile()
-{
-    std::optional<std::string> found;
+    const auto automatic = FindAutomaticAnalysis();
+    auto found = automatic;
     for (const std::string& name : FoundFiles) {
-        if (IsEventFileName(name) && name != FindAutomaticAnalysis())
+        if (IsEventFileName(name) && name != automatic)
             found = name;
     }
     return found;
@@ -51,10 +38,8 @@ TReportOutcome ReportOn(const std::string& eventFile)
         return Fail("Unable to create new filewindow for ", eventFile);
     WindowList.Insert(std::move(opened));
 
-    // A report of what is left of the scorings would pass for a complete one.
     TAnalysisWindow& window = *EventWindow();
-    if (window.EventFile().IsDamaged() || !LinkAllScorings(window))
-        return Fail("No report: the event file is damaged: ", eventFile);
+    AddAllEventSignals(window);
     return CreateReport(window, Config.Printer, Config.DataBasePath, TAttendance::Unattended)
                ? TReportOutcome::Reported
                : TReportOutcome::Failed;
@@ -64,13 +49,14 @@ TReportOutcome ReportOn(const std::string& eventFile)
 
 TReportOutcome RunReport()
 {
-    if (const auto scored = FindScorersFile())
-        return ReportOn(*scored);
-    if (FileExists(ManFileName) && !FoundFiles.Find(ManFileName))
+    // Where there is a file that scoring goes to, any other is a copy that may be out of date.
+    if (FoundFiles.Find(ManFileName))
+        return ReportOn(ManFileName);
+    if (FileExists(ManFileName))
         return Fail("No report: the event file is unreadable or another recording's: ",
                     ManFileName);
-    if (const auto automatic = FindAutomaticAnalysis())
-        return ReportOn(*automatic);
+    if (const auto other = FindOtherEventFile())
+        return ReportOn(*other);
     if (UserAtDisplay())
         return TReportOutcome::NotScored;
     return Fail("No report: there is no readable .MAN file of ", RecordingName());

@@ -3,10 +3,8 @@
 #include "platform/host/file_system.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <initializer_list>
 
-#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -59,15 +57,6 @@ Result Run(sqlite3* database, const char* sql, std::initializer_list<std::string
     return ToResult(code);
 }
 
-// Some file systems know only one of the two ways.
-Result RenameUnlessTaken(const std::string& from, const std::string& to)
-{
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0 ||
-        link(from.c_str(), to.c_str()) == 0)
-        return Result::Ok;
-    return errno == EEXIST ? Result::Exists : Result::Failed;
-}
-
 } // namespace
 
 void RecordStore::Closer::operator()(sqlite3* database) const
@@ -83,8 +72,10 @@ Result RecordStore::Create(const std::string& path, std::string_view description
     if (result == Result::Ok)
         result = draft.Initialise(description, keys);
     draft.database.reset();
-    if (result == Result::Ok)
-        result = RenameUnlessTaken(draftPath, path);
+    if (result == Result::Ok) {
+        if (const int error = Rename(draftPath, path, WhenTaken::Fail))
+            result = error == EEXIST ? Result::Exists : Result::Failed;
+    }
     (void)Remove(draftPath);
     return result;
 }

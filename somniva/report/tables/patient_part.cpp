@@ -15,22 +15,30 @@ std::string WithDots(std::string_view date)
     return dotted;
 }
 
+// The blank in front of a day of one digit is part of the date.
+std::optional<TDate> ParseBirthDate(std::string_view text)
+{
+    std::string date = WithDots(text);
+    if (date[0] == ' ')
+        date[0] = '0';
+    return TDate::Parse(date);
+}
+
 // Day, month and a year of two or four digits, with any separators.
 bool IsBirthDate(std::string_view text)
 {
     const bool hasCentury =
         text.size() == DateLength && text.find_first_not_of("0123456789", 6) == text.npos;
-    return hasCentury ? TDate::Parse(WithDots(text)).has_value() : IsShortDateStr(text);
+    return hasCentury ? ParseBirthDate(text).has_value() : IsShortDateStr(text);
 }
 
 // A two-digit year is read as one of this century, so it may well lie in the future.
 std::string NormaliseBirthDate(std::string_view text)
 {
-    const std::string dotted = WithDots(text);
-    const auto date = TDate::Parse(dotted);
+    const auto date = ParseBirthDate(text);
     if (date && date->Seconds() > CurrentDateTime().Date.Seconds())
         return MakeDateStr(date->Day, date->Month, date->Year - 100);
-    return dotted;
+    return WithDots(text);
 }
 
 } // namespace

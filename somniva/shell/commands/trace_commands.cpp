@@ -73,21 +73,6 @@ void AddAllEdfSignals(TEdfSignalWindow& window)
     }
 }
 
-void AddAllEventSignals(TAnalysisWindow& window)
-{
-    const int count = window.EventFile().GetCount();
-    for (int event = 1; event <= count; ++event) {
-        const auto head = window.EventFile().ReadItemHeader(event);
-        if (!IsOfferedKind(head->Type))
-            continue;
-        auto trace = OpenEventTrace(window, event, head->Label);
-        if (!trace)
-            return;
-        trace->SetPosition(MiddleOfBand(window, event, count));
-        window.InsertTrace(std::move(trace));
-    }
-}
-
 // It becomes the active trace, unless the user gives it up; then it is freed.
 bool PlaceNewTrace(TTrace& trace)
 {
@@ -152,6 +137,21 @@ void AddNewSignal()
         AddEdfTrace(*window);
     else if (ActiveWindow)
         AddEventSignal(*EventWindow());
+}
+
+void AddAllEventSignals(TAnalysisWindow& window)
+{
+    const int count = window.EventFile().GetCount();
+    for (int event = 1; event <= count; ++event) {
+        const auto head = window.EventFile().ReadItemHeader(event);
+        if (!IsOfferedKind(head->Type))
+            continue;
+        auto trace = OpenEventTrace(window, event, head->Label);
+        if (!trace)
+            return;
+        trace->SetPosition(MiddleOfBand(window, event, count));
+        window.InsertTrace(std::move(trace));
+    }
 }
 
 void AddAllFileSignals()

@@ -4,10 +4,14 @@
 
 namespace somniva {
 
+class TAnalysisWindow;
+
 // One trace, through a dialog and the placement with the mouse.
 void AddNewSignal();
 // One trace for each signal or event of the file, spread over the window's height.
 void AddAllFileSignals();
+// The same for the analysis window, without drawing anything.
+void AddAllEventSignals(TAnalysisWindow& window);
 void DeleteActiveSignal();
 void ModifyActiveSignal();
 

@@ -135,6 +135,9 @@ void FindManFile()
         ManFileName = *found;
         return;
     }
+    // An unreadable file may hold the latest scorings, so an older copy must not stand in for it.
+    if (FileExists(ManFileName) && !OpenHeaderFile(ManFileName))
+        return;
     const auto below = std::ranges::find_if(FoundFiles, [](const std::string& name) {
         return IsEventFileName(name) && LiesIn(name, Config.MANPath) &&
                !LiesIn(name, Config.AUTOPath);

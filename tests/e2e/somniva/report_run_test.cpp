@@ -4,11 +4,16 @@
 #include "tests/fixtures/e2e/virtual_display.h"
 #include "tests/fixtures/shell/sleep_lab.h"
 
+#include <csignal>
 #include <list>
 #include <regex>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace somniva {
 namespace {
@@ -78,6 +83,44 @@ TEST_F(ReportRun, TheScorersFileGoesBeforeTheAutomaticAnalysis)
     ASSERT_EQ(RunProgram(Command("0412")).ExitCode, 0);
     EXPECT_THAT(FileBytes("SOMNPRN.0"), HasSubstr("Report by user Machine"));
     EXPECT_THAT(FileBytes("SOMNPRN.1"), HasSubstr("Report by user JONES"));
+}
+
+TEST_F(ReportRun, NoCopyTakesThePlaceOfTheFileThatScoringGoesTo)
+{
+    for (const char* copy : {"C:\\SOMNIVA\\MAN\\OLD\\night.MAN", "data/night.MAN"})
+        fixtures::PutScorings(copy, Night, {{"Outdated", TStageBlock()}});
+    const std::string sound = FileBytes(ManFile);
+    PutFile(ManFile, "no event file");
+    ExpectFailure("the event file is unreadable");
+
+    PutFile(ManFile, sound);
+    ASSERT_EQ(RunProgram(Command()).ExitCode, 0);
+    EXPECT_THAT(FileBytes("SOMNPRN.0"), HasSubstr("Report by user JONES"));
+}
+
+TEST_F(ReportRun, TwoSnoreScoringsOfOneNameAreBothReported)
+{
+    PutScorings({{"SNORE", TStageBlock(std::string(24, '2'))},
+                 {"SNORE", TStageBlock(std::string(48, '2'))}});
+    ASSERT_EQ(RunProgram(Command()).ExitCode, 0);
+    EXPECT_THAT(FileBytes("SOMNPRN.0"),
+                AllOf(HasSubstr("Soft snoring :    24"), HasSubstr("Soft snoring :    48")));
+}
+
+TEST_F(ReportRun, ASignalEndsTheWaitForAStalledPrinter)
+{
+    ASSERT_EQ(mkfifo("printer", 0600), 0);
+    const int reader = open("printer", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    fcntl(reader, F_SETPIPE_SZ, 4096);
+    Box.SetEnv("DOS_LPT1", Box.Path("printer"));
+    Configure("PrnPort = 1\nPrnType = 2\nNrCopies = 99");
+    ChildProcess run(Command());
+    pollfd printing{.fd = reader, .events = POLLIN};
+    EXPECT_EQ(poll(&printing, 1, 60'000), 1);
+    run.Signal(SIGTERM);
+    EXPECT_EQ(run.Wait(), 1);
+    EXPECT_THAT(run.Errors(), HasSubstr("Unable to write the report"));
+    close(reader);
 }
 
 TEST_F(ReportRun, RunsSideBySideShareNoFileAndMixNoLines)

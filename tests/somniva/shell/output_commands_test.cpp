@@ -1,3 +1,4 @@
+#include "somniva/recording/event_image.h"
 #include "somniva/support/disk.h"
 #include "somniva/support/events.h"
 #include "tests/fixtures/shell/whole_program.h"
@@ -26,17 +27,28 @@ TEST_F(OutputCommands, AScoringInProgressIsShownPrintedAndExported)
     EXPECT_THAT(FileBytes("TEST.XPT"), HasSubstr("HYP: Scorer_7"));
 }
 
-TEST_F(OutputCommands, NoReportOfADamagedEventFileIsMadeUnasked)
+TEST_F(OutputCommands, WhatIsLeftOfADamagedEventFileIsNeitherShownNorPrinted)
 {
-    PutScorings({{"JONES", TStageBlock("W12")}, {"JONES", TApneaBlock{{40, 12.5, akCentral}}}});
-    const std::string whole = FileBytes(ManFile);
-    fixtures::PutFile(ManFile, whole.substr(0, whole.size() - 5));
+    PutScorings({{"JONES", TStageBlock("W222")}, {"JONES", TApneaBlock{{70, 15, akCentral}}}});
+    const std::string sound = FileBytes(ManFile);
+    fixtures::PutFile(ManFile, sound.substr(0, sound.size() - 5));
     AddWindow(ManFile);
     Command(cmAddAllSignals);
-    for (const input::KeyWord key : {kbAltR, kbAltS})
-        User.Press(key).Expect("The event file is damaged.").Press(kbEnter);
+    for (const input::KeyWord key : {kbAltS, kbAltR})
+        User.Press(key).Expect("No report: the event file is damaged").Press(kbEnter);
     User.Press(kbAltX);
     EXPECT_EQ(Run(), 0);
+    EXPECT_FALSE(FileExists("SOMNPRN.0"));
+}
+
+TEST_F(OutputCommands, AScoringOutlivesAPrinterThatEndsTheProgram)
+{
+    Box.SetEnv("DOS_LPT1", "/dev/full");
+    Configure("PrnPort = 1");
+    AddWindow();
+    StartScoring(kbF5, "7").Type("R").Press({kbAltR, kbAltS});
+    EXPECT_EXIT(Run(), testing::ExitedWithCode(159), "");
+    EXPECT_EQ(FileBytes(ManFile).at(256 + EventHeadBytes), 'R');
 }
 
 TEST_F(OutputCommands, AReportRunWithoutScoringsLeavesTheUserInTheProgram)
