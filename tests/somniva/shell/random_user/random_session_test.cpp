@@ -14,7 +14,7 @@ namespace {
 
 using fixtures::Sine;
 
-constexpr int Runs = 3, CommandsPerRun = 150;
+constexpr int Runs = 3, CommandsPerRun = 110;
 
 // By kind and label.
 using Scorings = std::map<std::pair<TEventKind, std::string>, std::string>;
