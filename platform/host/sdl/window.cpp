@@ -2,6 +2,7 @@
 
 #include "platform/host/process.h"
 #include "platform/host/sdl/keys.h"
+#include "platform/host/x11/late_requests.h"
 
 #include <SDL.h>
 
@@ -27,9 +28,13 @@ bool Connect()
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return false;
     const std::string_view driver = SDL_GetCurrentVideoDriver();
-    // X11's own window surface is three times as fast as one that goes through OpenGL.
-    if (driver == "x11")
+    if (driver == "x11") {
+        // X11's own window surface is three times as fast as one that goes through OpenGL.
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // SDL ends a wait by sending its window an event through a second connection, which the
+        // window's destruction can overtake.
+        ForgiveLateRequests();
+    }
     return driver != "dummy" && driver != "offscreen";
 }
 

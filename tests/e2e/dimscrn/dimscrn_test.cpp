@@ -1,5 +1,6 @@
 #include "dimscrn/resources.h"
 #include "dimscrn/settings.h"
+#include "platform/host/sdl/window.h"
 #include "tests/fixtures/e2e/virtual_display.h"
 #include "tests/fixtures/e2e/wait.h"
 #include "tests/fixtures/resident/resident_saver.h"
@@ -128,6 +129,20 @@ TEST_F(Dimscrn, EachTestButtonSwitchesTheDisplayUntilTheUserIsBack)
     }
     display.Press({"Escape"});
     EXPECT_EQ(configuration.Wait(), 0);
+}
+
+TEST_F(Dimscrn, AnEventForAWindowThatHasJustClosedDoesNotEndTheProgram)
+{
+    const auto sendLate = [] {
+        Display* own = host::HasDisplay() ? XOpenDisplay(nullptr) : nullptr;
+        const Window closed = XCreateSimpleWindow(own, DefaultRootWindow(own), 0, 0, 1, 1, 0, 0, 0);
+        XDestroyWindow(own, closed);
+        XEvent event{.xclient = {.type = ClientMessage, .format = 8}};
+        XSendEvent(own, closed, False, NoEventMask, &event);
+        XSync(own, False);
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(sendLate(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Dimscrn, TheDisplayIsOnAgainHoweverItEnds)
