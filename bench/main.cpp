@@ -30,6 +30,7 @@ bool goalMissed = false;
 
 class NoScoring : public TDisplayContext {
     TAnalysisWindow* EventWindow() const override { return nullptr; }
+    void RedrawOthers(const TSignalWindow&) const override {}
     std::optional<std::string> AutomaticAnalysisFile() const override { return std::nullopt; }
 };
 

@@ -59,6 +59,22 @@ std::string FromUtf8(std::string_view utf8Text)
     return text;
 }
 
+std::string FromUnitText(std::string_view text)
+{
+    // No unit holds the code page's line-drawing characters. In their place Latin-1 has its signs
+    // and UTF-8 its lead bytes.
+    static constexpr std::pair<std::string_view, std::string_view> Spellings[] = {
+        {"\u00B5", "\xE6"}, {"\u03BC", "\xE6"}, {"\u00B0", "\xF8"}, {"\u00B2", "\xFD"},
+        {"\u03A9", "\xEA"}, {"\xB5", "\xE6"},   {"\xB0", "\xF8"},   {"\xB2", "\xFD"},
+    };
+    std::string unit(text);
+    for (const auto& [foreign, own] : Spellings) {
+        for (std::size_t at; (at = unit.find(foreign)) != unit.npos;)
+            unit.replace(at, foreign.size(), own);
+    }
+    return unit;
+}
+
 std::string EncodeUtf8(char32_t codePoint)
 {
     static constexpr unsigned LeadBits[] = {0x00, 0xC0, 0xE0, 0xF0};

@@ -17,6 +17,8 @@ std::string ToPrintableUtf8(char ch);
 
 // For showing a host name: what the code page lacks becomes "?".
 std::string FromUtf8(std::string_view utf8Text);
+// A unit such as microvolts or degrees, written in UTF-8, in Latin-1 or in the code page itself.
+std::string FromUnitText(std::string_view text);
 
 std::string EncodeUtf8(char32_t codePoint);
 bool IsUtf8Continuation(char byte);

@@ -31,10 +31,14 @@ void IdleWindows()
 // The menu bar may turn the event into a command.
 void HandleEvent(TInputEvent& event)
 {
+    const bool menuWasOpen = MainMenuBar->IsActive();
     MainMenuBar->HandleEvent(event);
     if (event.What == evCommand) {
         DispatchCommand(event.Command);
     } else if (ActiveWindow && !MainMenuBar->IsActive()) {
+        // A drag that the menu interrupted has lost its release.
+        if (menuWasOpen)
+            UpdateCursorMode(*ActiveWindow);
         ActiveWindow->ShowCursor();
         if (event.What != evNothing)
             ActiveWindow->HandleEvent(event);

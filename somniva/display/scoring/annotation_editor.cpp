@@ -54,7 +54,7 @@ void EditAnnotation(TEdfSignalWindow& window, TInputEvent& event, TEventTrace& t
         return;
     event.What = evNothing;
 
-    TSignalWindow& events = trace.Owner();
+    const TSignalWindow& events = trace.Owner();
     if (events.TimeFrom(window, window.EndSeconds) < 0)
         return;
 
@@ -75,7 +75,7 @@ void EditAnnotation(TEdfSignalWindow& window, TInputEvent& event, TEventTrace& t
         block->Delete(existing.front());
     if (!removed)
         block->Insert({Extended(second), text});
-    events.Redraw();
+    window.Context().RedrawOthers(window);
     window.Redraw();
 }
 

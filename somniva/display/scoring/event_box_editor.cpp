@@ -168,7 +168,7 @@ void EditBlock(TEdfSignalWindow& window, TEventTrace& trace, const TEventRules& 
     const TPeriod period = InEventFile(SelectedPeriod(window), window, trace.Owner());
     const bool leftwards = window.Cursor()->GetState().W < 0;
     if (leftwards ? DeleteEvents(*block, period, rules) : AddEvent(*block, period, rules)) {
-        trace.Owner().Redraw();
+        window.Context().RedrawOthers(window);
         window.Redraw();
     }
 }

@@ -39,13 +39,13 @@ void ScoreStageKey(TEdfSignalWindow& window, TInputEvent& event, TEventTrace& tr
     if (!Confirmed(Stages[key], window.Span()))
         return;
 
-    TSignalWindow& events = trace.Owner();
+    const TSignalWindow& events = trace.Owner();
     const int start = std::max(Trunc(events.TimeFrom(window, window.StartSeconds)), 0);
     const Extended end = std::min<Extended>(events.TimeFrom(window, window.EndSeconds),
                                             block->EpochCount() * EpochSeconds);
     for (int second = start - start % EpochSeconds; second < end; second += EpochSeconds)
         block->Insert({second, Stages[key]});
-    events.Redraw();
+    window.Context().RedrawOthers(window);
     window.DrawOverlays();
 }
 

@@ -1,5 +1,6 @@
 #include "somniva/display/traces/edf_trace.h"
 
+#include "platform/dos/code_page.h"
 #include "somniva/display/filters/sample_limits.h"
 #include "somniva/display/layout_numbers.h"
 #include "somniva/display/traces/calibration.h"
@@ -47,7 +48,8 @@ bool TEdfTrace::SetComponents(const std::vector<int>& list)
 
     const TCalibration calibration = CalibrationOf(file, list);
     Calibrated = calibration.Calibrated;
-    UnitText = SignalUnit = calibration.Unit;
+    SignalUnit = calibration.Unit;
+    UnitText = dos::FromUnitText(SignalUnit);
     PhysMin = calibration.PhysMin;
     PhysMax = calibration.PhysMax;
     DigMin = calibration.DigMin;
@@ -240,6 +242,7 @@ void TEdfTrace::DrawSpectrum()
 void TEdfTrace::FreeDrawBuffer()
 {
     DiscardSamples();
+    freedMean = LastMean();
     drawn.reset();
 }
 
@@ -307,8 +310,11 @@ bool TEdfTrace::LoadFilters(dos::TextReader& file)
         TFilterParams params{};
         for (int i = 0; i < filter->ParamCount(); ++i)
             params[i] = ReadSingle(file);
-        // The layout may have been made for a recording with another sample frequency.
-        params[fpSampleFrequency] = SampleFrequency;
+        // The layout may have been made for a recording with another sample frequency. A filter
+        // that is beyond the reach of this one would act on other frequencies than it shows.
+        const float madeFor = std::exchange(params[fpSampleFrequency], SampleFrequency);
+        if (madeFor != SampleFrequency && filter->Check(params) != 0)
+            continue;
         filter->SetParams(params);
         Filters.push_back(std::move(*filter));
     }

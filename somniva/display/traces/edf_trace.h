@@ -61,6 +61,8 @@ public:
 private:
     friend class TEdfSignalWindow;
 
+    int LastMean() const override { return drawn ? DrawnMean() : freedMean; }
+
     bool StartPage();
     // Draws as many records as the window has at hand, in the viewport that is set.
     void ContinuePage();
@@ -78,6 +80,7 @@ private:
     int samplesPerRecord = 0;
 
     std::optional<TDrawBuffer> drawn;
+    int freedMean = 0;
     TDrawArray drawArray;
     std::vector<std::int16_t> samples;
     std::vector<std::int32_t> sums;

@@ -130,7 +130,7 @@ void TSpectrumView::DrawTexts(graphics::Point corner) const
         const auto [digits, prefix] = Engineering(calScale, 5);
         std::string name = "  " + Trim(owner.Name) + "  ";
         const std::string value =
-            digits + prefix + Trim(owner.SignalUnit) + std::string(PerRootHertz);
+            digits + prefix + Trim(owner.UnitText) + std::string(PerRootHertz);
         while (size > 2 && screen.TextWidth(name + value) > BoxWidth - 2 * CharCellWidth())
             screen.SetTextStyle(graphics::Font::Small, --size);
         while (screen.TextWidth(name + value + " ") < BoxWidth - CharCellWidth())

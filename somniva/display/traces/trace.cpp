@@ -111,6 +111,11 @@ int TTrace::DrawnMean() const
     return DrawBuffer() ? DrawBufferMean(*DrawBuffer()) : 0;
 }
 
+int TTrace::MeanOffset() const
+{
+    return Round(std::clamp<double>(1.0 * LastMean() * Scale, -FarthestPosition, FarthestPosition));
+}
+
 void TTrace::StartMarking(int x)
 {
     marking = true;

@@ -60,6 +60,8 @@ public:
     virtual const TDrawBuffer* DrawBuffer() const { return nullptr; }
     virtual void FreeDrawBuffer() {}
     int DrawnMean() const;
+    // By how many rows the signal's mean stood above the zero line when it was last drawn.
+    int MeanOffset() const;
 
     // Column marks: dragging to the right marks columns, dragging to the left clears them, and
     // the marked share of the page is shown as a percentage.
@@ -87,7 +89,7 @@ public:
 
     // Set by TEdfTrace::SetComponents. DigMin and DigMax always differ.
     bool Calibrated = false;
-    std::string SignalUnit;
+    std::string SignalUnit; // as the file spells it; UnitText is for showing
     double PhysMin = 0, PhysMax = 0;
     double DigMin = -32768, DigMax = 32767;
     int Divisor = 1;
@@ -109,6 +111,9 @@ public:
 
 protected:
     explicit TTrace(TSignalWindow& window);
+
+    // Outlasts the draw buffer.
+    virtual int LastMean() const { return 0; }
 
     int DataColor() const { return IsActiveTrace() ? ActiveTraceColor : TraceColor; }
 

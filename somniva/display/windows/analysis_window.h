@@ -39,6 +39,9 @@ public:
     // Writes every changed scoring into the file. False after a failure.
     bool SaveScoring();
 
+    // For a trace that is not in the list yet. The window grows downwards when it is too low.
+    void PlaceBelowOthers(TEventTrace& trace);
+
     void DrawTitle() override;
     // Reading stops, without being a failure, at the first trace whose event the file lacks.
     [[nodiscard]] bool Load(dos::TextReader& reader) override;
@@ -59,7 +62,6 @@ private:
     TEventTrace* OpenScoring(const std::string& scorer, TEventKind kind, IfMissing ifMissing);
     TEventTrace* FindScoringTrace(const std::string& scorer, TEventKind kind) const;
     void CoverRecording(TEventBlock& block) const;
-    void PlaceBelowOthers(TEventTrace& trace);
 
     std::shared_ptr<TEventFile> eventFile;
     TEventTrace* scoringTrace = nullptr;

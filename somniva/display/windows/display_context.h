@@ -8,6 +8,7 @@
 namespace somniva {
 
 class TAnalysisWindow;
+class TSignalWindow;
 
 class TDisplayContext {
 public:
@@ -16,6 +17,9 @@ public:
     // The analysis window on the screen, or null. The EDF windows show its traces as overlays and
     // score into its scoring trace.
     virtual TAnalysisWindow* EventWindow() const = 0;
+
+    // Draws every window but that one: they all show a scoring that was changed in it.
+    virtual void RedrawOthers(const TSignalWindow& window) const = 0;
 
     // The recording's event file in the directory of automatic analyses, when it is among the
     // files that were found.

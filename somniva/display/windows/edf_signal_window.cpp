@@ -141,7 +141,7 @@ void TEdfSignalWindow::SetBounds(int x1, int y1, int x2, int y2, bool rescale)
 void TEdfSignalWindow::SetCursorMode(TCursorKind mode)
 {
     // A command in the middle of a drag, such as turning the page, ends that drag.
-    scoringMouseDown = false;
+    EndDrag();
     TSignalWindow::SetCursorMode(mode);
     SetCursor(mode, NewCursor(mode));
 }
@@ -176,11 +176,8 @@ void TEdfSignalWindow::HandleEvent(TInputEvent& event)
     const TAnalysisWindow* events = Context().EventWindow();
     if (TEventTrace* scoring = events ? events->ScoringTrace() : nullptr)
         HandleScoringEvent(event, *scoring);
-    if (event.What == evMouseUp) {
-        scoringMouseDown = false;
-        for (const auto& trace : TraceList())
-            trace->StopMarking();
-    }
+    if (event.What == evMouseUp && !(event.Buttons & mbLeftButton))
+        EndDrag();
     if (event.What != evNothing)
         TSignalWindow::HandleEvent(event);
 }
@@ -194,12 +191,22 @@ void TEdfSignalWindow::HandleScoringEvent(TInputEvent& event, TEventTrace& scori
         break;
     case ekAnnotations: EditAnnotation(*this, event, scoring); break;
     default:
-        // The release of a press that went to a menu or a dialog scores nothing.
-        if (event.What == evMouseDown)
+        // Only a left press in this window begins a box: the release of one that went to a menu,
+        // a dialog or another window scores nothing.
+        if (event.IsPress(mbLeftButton) && TRect{X1, Y1, X2, Y2}.Contains({event.X, event.Y}))
             scoringMouseDown = true;
         else if (scoringMouseDown)
             EditEventBox(*this, event, scoring);
+        else if (event.What == evMouseDown)
+            event.What = evNothing;
     }
+}
+
+void TEdfSignalWindow::EndDrag()
+{
+    scoringMouseDown = false;
+    for (const auto& trace : TraceList())
+        trace->StopMarking();
 }
 
 void TEdfSignalWindow::MarkColumns(const TInputEvent& event)
@@ -226,8 +233,8 @@ void TEdfSignalWindow::DrawReadout()
     const int row = Cursor()->GetState().Y - Inner.Y1;
     const double bottom = ActiveTrace->YToValue(row);
     const double top = ActiveTrace->YToValue(row - Cursor()->GetState().H);
-    DrawReadoutLine(1, dragging ? ValueReadout("dY=", top - bottom, ActiveTrace->SignalUnit)
-                                : ValueReadout(" Y=", bottom, ActiveTrace->SignalUnit));
+    DrawReadoutLine(1, dragging ? ValueReadout("dY=", top - bottom, ActiveTrace->UnitText)
+                                : ValueReadout(" Y=", bottom, ActiveTrace->UnitText));
 }
 
 bool TEdfSignalWindow::Load(dos::TextReader& reader)

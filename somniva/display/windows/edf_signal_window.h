@@ -61,6 +61,7 @@ private:
 
     std::unique_ptr<TDragShape> NewCursor(TCursorKind mode) const;
     void HandleScoringEvent(TInputEvent& event, TEventTrace& scoring);
+    void EndDrag();
     void MarkColumns(const TInputEvent& event);
     void DrawReadout() override;
 

@@ -78,8 +78,10 @@ void TSignalWindow::SetBounds(int x1, int y1, int x2, int y2, bool rescale)
     for (TTrace* trace : listed) {
         trace->FreeDrawBuffer();
         trace->FreeMarks();
-        if (rescale)
-            trace->SetPosition(RescaledY(trace->Position(), old));
+        if (rescale) {
+            const int row = RowOf(*trace, old);
+            trace->SetPosition(trace->Position() + RescaledY(row, old) - row);
+        }
     }
     FitMargins(RescaledX(DataLeft, old), RescaledX(DataRight, old));
 }
@@ -130,6 +132,16 @@ int TSignalWindow::IndexOf(const TTrace* trace) const
 {
     const auto found = std::ranges::find(traces, trace, &std::unique_ptr<TTrace>::get);
     return found == traces.end() ? -1 : static_cast<int>(found - traces.begin());
+}
+
+int TSignalWindow::RowOf(const TTrace& trace, const TRect& oldInner) const
+{
+    // "Far" goes by the greater height, so that the way back from a resizing is the same.
+    const int height = std::max(oldInner.Height(), Inner.Height());
+    const bool far = std::abs(trace.MeanOffset()) > height / std::max<int>(std::ssize(traces), 2);
+    // On a page where the sensor had come off, the mean is as far away as the zero line.
+    return std::clamp(trace.Position() - (far ? trace.MeanOffset() : 0), 0,
+                      oldInner.Y2 - oldInner.Y1);
 }
 
 void TSignalWindow::Insert(std::unique_ptr<TTrace> trace)

@@ -67,6 +67,9 @@ public:
     const TTraceList& TraceList() const { return traces; }
     // -1 when the trace is not in the list.
     int IndexOf(const TTrace* trace) const;
+    // Where the user sees the trace: at its zero line or, when that is far from the signal, as for
+    // an oxygen saturation, at its mean.
+    int RowOf(const TTrace& trace) const { return RowOf(trace, Inner); }
     // The trace must have been made for this window.
     template <typename Trace>
     Trace& InsertTrace(std::unique_ptr<Trace> trace)
@@ -174,6 +177,7 @@ protected:
 
 private:
     void Insert(std::unique_ptr<TTrace> trace);
+    int RowOf(const TTrace& trace, const TRect& oldInner) const;
     void Paint(void (TSignalWindow::*drawTraces)());
     void DrawEachTrace(void (TTrace::*draw)());
     void Fill(const TRect& area, int color);

@@ -4,10 +4,9 @@ namespace somniva {
 
 void ShowChange(TSignalWindow& window)
 {
-    for (const auto& each : WindowList) {
-        if (each.get() == &window || IsEventWindow(&window))
-            each->Redraw();
-    }
+    window.Redraw();
+    if (IsEventWindow(&window))
+        window.Context().RedrawOthers(window);
 }
 
 void DrawAnew(TSignalWindow& window)

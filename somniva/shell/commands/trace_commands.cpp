@@ -1,10 +1,12 @@
 #include "somniva/shell/commands/trace_commands.h"
 
+#include "somniva/display/traces/event_trace_kinds.h"
 #include "somniva/shell/commands/edit_trace_dialog.h"
 #include "somniva/shell/commands/event_signal_dialog.h"
 #include "somniva/shell/commands/redrawing.h"
 #include "somniva/shell/commands/trace_placement.h"
 #include "somniva/shell/layout/activation.h"
+#include "somniva/shell/layout/screen_layout.h"
 #include "somniva/shell/scoring/scoring_mode.h"
 #include "somniva/toolkit/message_box.h"
 
@@ -142,6 +144,9 @@ void AddNewSignal()
 void AddAllEventSignals(TAnalysisWindow& window)
 {
     const int count = window.EventFile().GetCount();
+    // A strip begins in the middle of its band and has its name under it.
+    const int strip = Round(NewEventTrace(window, ekStages)->Scale) + CharCellHeight() + 2;
+    const bool roomy = InnerHeight(window) >= 2 * strip * count;
     for (int event = 1; event <= count; ++event) {
         const auto head = window.EventFile().ReadItemHeader(event);
         if (!IsOfferedKind(head->Type))
@@ -149,7 +154,10 @@ void AddAllEventSignals(TAnalysisWindow& window)
         auto trace = OpenEventTrace(window, event, head->Label);
         if (!trace)
             return;
-        trace->SetPosition(MiddleOfBand(window, event, count));
+        if (roomy)
+            trace->SetPosition(MiddleOfBand(window, event, count));
+        else
+            window.PlaceBelowOthers(*trace);
         window.InsertTrace(std::move(trace));
     }
 }
@@ -158,6 +166,7 @@ void AddAllFileSignals()
 {
     if (!ActiveWindow)
         return;
+    const int bottom = ActiveWindow->Y2;
     if (TEdfSignalWindow* window = ActiveEdfWindow())
         AddAllEdfSignals(*window);
     else
@@ -165,7 +174,10 @@ void AddAllFileSignals()
 
     if (!ActiveTrace() && !ActiveWindow->TraceList().empty())
         ActiveWindow->ActiveTrace = ActiveWindow->TraceList().front().get();
-    ShowChange(*ActiveWindow);
+    if (ActiveWindow->Y2 != bottom)
+        LayoutWindows(ActiveWindow);
+    else
+        ShowChange(*ActiveWindow);
 }
 
 void DeleteActiveSignal()

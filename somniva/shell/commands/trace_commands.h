@@ -8,7 +8,8 @@ class TAnalysisWindow;
 
 // One trace, through a dialog and the placement with the mouse.
 void AddNewSignal();
-// One trace for each signal or event of the file, spread over the window's height.
+// One trace for each signal or event of the file, spread over the window's height. An analysis
+// window that is too low for that grows.
 void AddAllFileSignals();
 // The same for the analysis window, without drawing anything.
 void AddAllEventSignals(TAnalysisWindow& window);

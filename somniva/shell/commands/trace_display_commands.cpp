@@ -25,11 +25,11 @@ TTrace* TraceBesideActive(Direction direction)
     return index ? traces[*index].get() : nullptr;
 }
 
-void MoveWithLabel(TTrace& trace, int position)
+void MoveWithLabel(TTrace& trace, int rows)
 {
-    trace.SetPosition(position);
+    trace.SetPosition(trace.Position() + rows);
     if (!trace.Calibrated)
-        trace.LowerY = trace.UpperY = position;
+        trace.LowerY = trace.UpperY = trace.Owner().RowOf(trace);
 }
 
 } // namespace
@@ -98,8 +98,13 @@ void ToggleFilters()
 
 void SelectSignal(Direction direction)
 {
-    if (TTrace* neighbour = TraceBesideActive(direction))
-        SetActiveTrace(neighbour, Redraw::Yes);
+    TTrace* neighbour = TraceBesideActive(direction);
+    if (!neighbour)
+        return;
+    SetActiveTrace(neighbour, Redraw::Yes);
+    // The active scoring stands out in the other windows too.
+    if (IsEventWindow(ActiveWindow))
+        ActiveWindow->Context().RedrawOthers(*ActiveWindow);
 }
 
 void SwapSignal(Direction direction)
@@ -109,9 +114,9 @@ void SwapSignal(Direction direction)
         return;
     TTrace& upper = direction == Direction::Up ? *neighbour : *ActiveTrace();
     TTrace& lower = direction == Direction::Up ? *ActiveTrace() : *neighbour;
-    const int top = upper.Position();
-    MoveWithLabel(upper, lower.Position());
-    MoveWithLabel(lower, top);
+    const int distance = ActiveWindow->RowOf(lower) - ActiveWindow->RowOf(upper);
+    MoveWithLabel(upper, distance);
+    MoveWithLabel(lower, -distance);
     ShowChange(*ActiveWindow);
 }
 

@@ -115,7 +115,7 @@ bool MarkerSizeDialog(TTrace& trace)
     dialog->Add(NewStaticText(at(2, 2), "Type the x- and y-sizes of"));
     dialog->Add(NewStaticText(at(2, 3), "the signal marker:"));
     const auto* width = addLine(5, "X-size :", trace.CursorWidth, "sec");
-    const auto* height = addLine(6, "Y-size :", trace.CursorHeight, trace.SignalUnit);
+    const auto* height = addLine(6, "Y-size :", trace.CursorHeight, trace.UnitText);
     dialog->Add(NewOkButton(at(8, 8)));
     dialog->Add(NewCancelButton(at(22, 8)));
     if (!dialog->RunUntilAccepted([&] { return CheckNumbers(*width, *height); }))

@@ -18,7 +18,6 @@ public:
     {
         if (!trace.DrawBuffer())
             trace.DrawData();
-        mean = trace.DrawnMean();
         if (const TDrawBuffer* drawn = trace.DrawBuffer())
             range = DrawBufferMinMax(*drawn);
     }
@@ -74,7 +73,7 @@ private:
         } else if (event.What == evMouseMove) {
             const int row = std::clamp(event.Y - window.Inner.Y1, 0, LowestRow());
             PointAt(row);
-            MoveTraceTo(row + MeanOffset());
+            MoveTraceTo(row + trace.MeanOffset());
         }
     }
 
@@ -120,8 +119,7 @@ private:
     }
 
     // It is the mean that follows the mouse: the zero line can lie far from the signal.
-    int MeanOffset() const { return Round(std::clamp(1.0 * mean * trace.Scale, -1e8, 1e8)); }
-    int MeanRow() const { return trace.Position() - MeanOffset(); }
+    int MeanRow() const { return trace.Position() - trace.MeanOffset(); }
     int LowestRow() const { return window.Inner.Y2 - window.Inner.Y1; }
     void PointAt(int row) const
     {
@@ -130,7 +128,6 @@ private:
 
     TTrace& trace;
     TSignalWindow& window;
-    int mean = 0;
     TRawRange range;
     bool sizing = false;
     std::optional<std::uint32_t> lastChange; // until the window has been repaired

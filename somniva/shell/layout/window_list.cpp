@@ -10,6 +10,13 @@ namespace {
 
 class TShellContext : public TDisplayContext {
     TAnalysisWindow* EventWindow() const override { return somniva::EventWindow(); }
+    void RedrawOthers(const TSignalWindow& window) const override
+    {
+        for (const auto& other : WindowList) {
+            if (other.get() != &window)
+                other->Redraw();
+        }
+    }
     std::optional<std::string> AutomaticAnalysisFile() const override
     {
         return FindAutomaticAnalysis();

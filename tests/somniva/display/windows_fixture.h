@@ -23,6 +23,7 @@ protected:
     ~WindowsTest() override { host::SetFileFault({}); }
 
     TAnalysisWindow* EventWindow() const override { return events.get(); }
+    void RedrawOthers(const TSignalWindow&) const override { events->Redraw(); }
     std::optional<std::string> AutomaticAnalysisFile() const override { return automatic; }
 
     // The first 30 s, over the 600 columns from 20. The window stands off the screen's edge, so

@@ -70,6 +70,7 @@ protected:
     bool Create() { return CreateReport(*events, printer, ".\\", TAttendance::Interactive); }
 
     TAnalysisWindow* EventWindow() const override { return events.get(); }
+    void RedrawOthers(const TSignalWindow&) const override {}
     std::optional<std::string> AutomaticAnalysisFile() const override { return {}; }
 
     fixtures::Sandbox box;

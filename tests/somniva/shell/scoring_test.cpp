@@ -157,6 +157,61 @@ TEST_F(Scoring, EveryEdfWindowCanScoreInTheModeInForce)
     EXPECT_THAT(SavedApneaStarts(), ElementsAre(20));
 }
 
+TEST_F(Scoring, EveryWindowShowsAChangeAtOnce)
+{
+    const auto expectNothingStale = [this] {
+        User.Then([this] {
+            const graphics::Image shown = User.Pixels();
+            for (const auto& window : WindowList)
+                window->Redraw();
+            EXPECT_TRUE(User.Pixels() == shown);
+        });
+    };
+    AddWindow();
+    ShowPage(0, 30);
+    AddWindow();
+    ShowPage(0, 30);
+    StartScoring(kbF5, "1").Type("2");
+    expectNothingStale();
+    StartScoring(kbF6, "1");
+    DragOver(5, 20).Press(kbAltC);
+    expectNothingStale();
+    StartScoring(kbF8, "1");
+    ClickAt(25).Press({kbDown, kbAltO});
+    expectNothingStale();
+    User.Press({kbPgDn, kbUp});
+    expectNothingStale();
+    User.Press(kbAltX);
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(Scoring, OnlyALeftDragThatBeganInTheWindowScoresABox)
+{
+    // A marked period needs no dialog, and takes the place of any that it touches.
+    const auto expectLongPeriod = [this](const char* after) {
+        User.Then([after] {
+            const auto& periods = ScoringBlock()->As<TMarkedPeriodBlock>()->Items();
+            ASSERT_EQ(periods.size(), 1u) << after;
+            EXPECT_GT(periods.front().Duration(), 50) << after;
+        });
+    };
+    AddWindow();
+    ShowPage(0, 60);
+    StartScoring(kbF6, "1");
+    Command(cmMarkPeriods).Press(kbEnter).Expect("Help: ").Press(kbEnter);
+    User.MoveTo(20, 200).ButtonDown().MoveTo(620, 200);
+    User.ButtonDown(mbLeftButton | mbRightButton).ButtonDown(mbLeftButton).ButtonUp();
+    expectLongPeriod("a right click during the drag");
+    User.Click(300, 2).Click(300, 450);
+    expectLongPeriod("clicks on the title bar and in the analysis window");
+    User.Click(300, 200, mbRightButton).Click(300, 200, mbRightButton);
+    expectLongPeriod("opening and closing the menu");
+    User.ButtonDown().MoveTo(350, 200).Press(kbEsc).ButtonUp().Click(350, 200, mbRightButton);
+    expectLongPeriod("a drag that ended under the menu");
+    User.Press(kbAltX);
+    EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(Scoring, IsSavedEveryFiveMinutesWhileNobodyTouchesAKeyAlsoAcrossMidnight)
 {
     using namespace std::chrono_literals;

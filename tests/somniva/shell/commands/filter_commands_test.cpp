@@ -81,6 +81,21 @@ TEST_F(FilterCommands, FiltersFollowTheTraceToASignalOfAnotherFrequency)
     RunToEnd();
 }
 
+TEST_F(FilterCommands, ALayoutBringsOnlyTheFiltersThatSuitASlowerRecording)
+{
+    ShowAllSignals();
+    OpenFilters();
+    AddHighPass("1");
+    User.Press({kbAltO, kbAltO, kbAltN});
+    ExpectNotice("active on active signal");
+    RunToEnd();
+
+    Night.Signals.front().SamplesPerRecord = 64;
+    fixtures::PutRecording(EdfFile, Night);
+    ExpectChain({ftHighPass});
+    RunToEnd();
+}
+
 TEST_F(FilterCommands, TheMainsNotchIsAddedOnceAndOnlyToASignalThatIsFastEnough)
 {
     ShowAllSignals();

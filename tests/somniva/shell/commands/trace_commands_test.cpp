@@ -108,6 +108,25 @@ TEST_F(TraceCommands, AllEventsButMarkedPeriodsAreAdded)
     RunToEnd();
 }
 
+TEST_F(TraceCommands, ALowAnalysisWindowGrowsToHoldAllEvents)
+{
+    PutFourScorings();
+    AddWindow();
+    AddWindow(ManFile);
+    Command(cmAddAllSignals).Then([] {
+        ASSERT_EQ(EventLabels().size(), 3u);
+        int free = 0;
+        for (const auto& trace : ActiveWindow->TraceList()) {
+            EXPECT_GE(trace->Position(), free);
+            free = trace->Position() + Round(trace->Scale) + CharCellHeight();
+        }
+        EXPECT_LE(free, ActiveWindow->Inner.Height());
+        EXPECT_EQ(ActiveWindow->Y1, WindowList[0].Y2 + 1);
+        EXPECT_EQ(ActiveWindow->Y2, WindowAreaBottom());
+    });
+    RunToEnd();
+}
+
 TEST_F(TraceCommands, AFileWithoutEventsHasNothingToOffer)
 {
     PutScorings({});

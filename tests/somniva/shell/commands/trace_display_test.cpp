@@ -87,6 +87,56 @@ TEST_F(TraceDisplay, UncalibratedTracesHaveNoSizesAndTheirNamesMoveWithASwap)
     RunToEnd();
 }
 
+TEST_F(TraceDisplay, ASignalFarFromItsZeroLineKeepsItsPlaceInALowerWindowAndInASwap)
+{
+    Night.Signals.back() = {"SaO2", 1, fixtures::Constant(950)};
+    fixtures::PutRecording(EdfFile, Night);
+    const auto expectInBand = [this](int saturation, int eog) {
+        User.Then([=] {
+            const double band = ActiveWindow->Inner.Height() / 3.0;
+            EXPECT_NEAR(ActiveTrace()->ValueToY(950), band * (saturation - 0.5), 3);
+            EXPECT_NEAR(ActiveWindow->TraceList()[1]->Position(), band * (eog - 0.5), 3);
+        });
+    };
+    ShowAllSignals().Press({kbDown, kbDown}).Then([] {
+        ActiveTrace()->Scale = 2;
+        ActiveTrace()->SetPosition(ActiveTrace()->Position() + 2 * 950);
+    });
+    expectInBand(3, 2);
+    User.Press(kbAltF9).Drag({0, 300}, {639, 100}).Press(kbEnter);
+    AddWindow().Press(kbPgUp);
+    expectInBand(3, 2);
+    User.Press(kbCtrlUp);
+    expectInBand(2, 3);
+
+    // Without a signal on the page it keeps its distance from the window's foot.
+    User.Then([] {
+        const auto aboveFoot = [] {
+            return ActiveWindow->Inner.Height() - ActiveTrace()->ValueToY(950);
+        };
+        const int before = aboveFoot();
+        ActiveWindow->StartSeconds = ActiveWindow->LengthSeconds;
+        ActiveWindow->EndSeconds = ActiveWindow->StartSeconds + 30;
+        ActiveWindow->DrawAll();
+        ActiveWindow->SetBounds(0, ActiveWindow->Y1, GetMaxX(), ActiveWindow->Y2 + 30, true);
+        EXPECT_EQ(aboveFoot(), before);
+    });
+    RunToEnd();
+}
+
+TEST_F(TraceDisplay, MicrovoltsAreLegibleHoweverTheFileSpellsThem)
+{
+    Night.Signals.clear();
+    for (const char* unit : {"\xB5V", "\u00B5V", "\u03BCV", "\xE6V"})
+        Night.Signals.push_back({"EEG", 1, fixtures::Constant(10), unit});
+    fixtures::PutRecording(EdfFile, Night);
+    ShowAllSignals().Expect("\xE6V").Then([] {
+        for (const auto& trace : ActiveWindow->TraceList())
+            EXPECT_EQ(Trim(trace->UnitText), "\xE6V");
+    });
+    RunToEnd();
+}
+
 TEST_F(TraceDisplay, ATraceFollowsMouseAndKeysAndEscPutsEverythingBack)
 {
     graphics::Image before;
