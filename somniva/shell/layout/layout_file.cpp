@@ -24,6 +24,7 @@ constexpr int HeadingLines = 8;
 struct TLayout {
     TSyncSettings Sync;
     TWindowList Windows;
+    bool WindowLeftOut = false;
 };
 
 void StoreHeading(dos::TextWriter& file)
@@ -126,8 +127,10 @@ std::optional<TLayout> LoadLayout(const std::string& fileName)
         if (!line.starts_with('.'))
             continue;
         const std::string* name = FileOfSection(line, dos::TextReader(file).ReadLine());
-        if (!name || (IsEventFileName(*name) && layout.Windows.AnalysisWindow()))
+        if (!name || (IsEventFileName(*name) && layout.Windows.AnalysisWindow())) {
+            layout.WindowLeftOut = true;
             continue;
+        }
         if (!LoadWindow(file, *name, layout.Windows))
             return std::nullopt;
     }
@@ -141,7 +144,9 @@ void ShowLayout(TLayout layout)
     WindowList = std::move(layout.Windows);
     SyncSettings = layout.Sync;
     SetActiveWindow(&WindowList[0], Redraw::No);
-    LayoutWindows(nullptr, Rescale::No);
+    // The traces spread over the room of a missing window as they will shrink when it comes, or a
+    // layout handed on from one unscored night to the next would be squeezed further each time.
+    LayoutWindows(nullptr, layout.WindowLeftOut ? Rescale::Yes : Rescale::No);
 }
 
 } // namespace

@@ -129,6 +129,23 @@ TEST_F(Layout, SectionsFindTheirFilesByExtension)
     EXPECT_EQ(Run(), 0);
 }
 
+TEST_F(Layout, TracesSpreadOverTheRoomOfAWindowThatIsLeftOut)
+{
+    const std::string sound = MakeLayout();
+    const auto lowestTraceShare = [] {
+        const TSignalWindow& window = WindowList[0];
+        return double(window.TraceList().back()->Position()) / (window.Inner.Y2 - window.Inner.Y1);
+    };
+    double share = 0;
+    User.Then([&] { share = lowestTraceShare(); });
+    Borrow(Replaced(sound, "\n\\.MAN", "\n.E02")).Then([&] {
+        ASSERT_EQ(WindowList.Count(), 1);
+        EXPECT_NEAR(lowestTraceShare(), share, 0.01);
+    });
+    User.Press(kbAltX);
+    EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(Layout, BorrowingKeepsEveryScoringWhetherTheFileCanBeReadOrNot)
 {
     const std::string sound = MakeLayout();
