@@ -23,7 +23,8 @@ somniva() {
 }
 
 if [[ -n ${WAYLAND_DISPLAY:-} ]] || xset q &>/dev/null; then
-    echo "The night is in $PWD. Esc opens the menu, the arrow keys turn pages, Alt-X ends."
+    echo "The night is in $PWD, and so is what you print."
+    echo "Esc opens the menu, Left and Right turn pages, Alt-S shows the report, Alt-X ends."
     echo "To score stages: F5, any number from 0 to 99 as the password, then W, 1 to 4, R or M."
     somniva
     exit
