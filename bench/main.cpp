@@ -5,8 +5,8 @@
 #include "platform/dos/program.h"
 #include "platform/input/window/desktop_window.h"
 #include "somniva/display/windows/edf_signal_window.h"
-#include "somniva/support/graphics_drivers.h"
-#include "somniva/support/graphics_mode.h"
+#include "somniva/support/screen/graphics_drivers.h"
+#include "somniva/support/screen/graphics_mode.h"
 #include "somniva/support/support_units.h"
 #include "tools/night/recordings.h"
 

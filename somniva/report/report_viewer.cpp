@@ -1,8 +1,8 @@
 #include "somniva/report/report_viewer.h"
 
 #include "platform/dos/text_file.h"
-#include "somniva/support/drawing.h"
 #include "somniva/support/numbers.h"
+#include "somniva/support/screen/drawing.h"
 #include "somniva/support/texts.h"
 #include "somniva/toolkit/display_lines.h"
 #include "somniva/toolkit/view.h"

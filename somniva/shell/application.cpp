@@ -7,10 +7,10 @@
 #include "somniva/shell/startup/graphics_setup.h"
 #include "somniva/shell/startup/recording_files.h"
 #include "somniva/shell/timing/synchronisation.h"
-#include "somniva/support/ext_keyboard.h"
-#include "somniva/support/graphics_mode.h"
+#include "somniva/support/console/text_screen.h"
+#include "somniva/support/input/ext_keyboard.h"
 #include "somniva/support/program_error.h"
-#include "somniva/support/text_screen.h"
+#include "somniva/support/screen/graphics_mode.h"
 
 #include <new>
 

@@ -14,10 +14,10 @@
 #include "somniva/shell/startup/console_texts.h"
 #include "somniva/shell/startup/graphics_setup.h"
 #include "somniva/shell/startup/recording_files.h"
+#include "somniva/support/console/text_screen.h"
 #include "somniva/support/disk.h"
 #include "somniva/support/numbers.h"
 #include "somniva/support/support_units.h"
-#include "somniva/support/text_screen.h"
 #include "somniva/support/texts.h"
 
 namespace somniva {

@@ -1,15 +1,15 @@
 #include "somniva/support/support_units.h"
 
 #include "platform/dos/program.h"
-#include "somniva/support/events.h"
-#include "somniva/support/ext_keyboard.h"
-#include "somniva/support/graphics_drivers.h"
-#include "somniva/support/graphics_mode.h"
-#include "somniva/support/mouse.h"
+#include "somniva/support/console/text_screen.h"
+#include "somniva/support/input/events.h"
+#include "somniva/support/input/ext_keyboard.h"
+#include "somniva/support/input/mouse.h"
 #include "somniva/support/program_error.h"
-#include "somniva/support/save_under.h"
-#include "somniva/support/site_settings.h"
-#include "somniva/support/text_screen.h"
+#include "somniva/support/screen/graphics_drivers.h"
+#include "somniva/support/screen/graphics_mode.h"
+#include "somniva/support/screen/save_under.h"
+#include "somniva/support/settings/site_settings.h"
 #include "somniva/support/unit_version.h"
 
 namespace somniva {

@@ -1,7 +1,7 @@
 #include "somniva/toolkit/creators.h"
 
-#include "somniva/support/drawing.h"
 #include "somniva/support/program_error.h"
+#include "somniva/support/screen/drawing.h"
 
 #include <new>
 #include <utility>

@@ -13,12 +13,12 @@
 // program.
 #pragma once
 
-#include "somniva/toolkit/button.h"
-#include "somniva/toolkit/check_box.h"
+#include "somniva/toolkit/controls/button.h"
+#include "somniva/toolkit/controls/check_box.h"
+#include "somniva/toolkit/controls/input_line.h"
+#include "somniva/toolkit/controls/list_box.h"
+#include "somniva/toolkit/controls/memo.h"
 #include "somniva/toolkit/dialog.h"
-#include "somniva/toolkit/input_line.h"
-#include "somniva/toolkit/list_box.h"
-#include "somniva/toolkit/memo.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "somniva/toolkit/dialog.h"
 
-#include "somniva/support/drawing.h"
+#include "somniva/support/screen/drawing.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "somniva/toolkit/drag_shape.h"
 
-#include "somniva/support/text_screen.h"
+#include "somniva/support/console/text_screen.h"
 #include "somniva/toolkit/painter.h"
 
 #include <algorithm>

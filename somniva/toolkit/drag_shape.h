@@ -2,7 +2,7 @@
 // XOR mode, in screen coordinates: hide a shape before drawing anything else where it is.
 #pragma once
 
-#include "somniva/support/events.h"
+#include "somniva/support/input/events.h"
 #include "somniva/toolkit/layout.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "somniva/toolkit/layout.h"
 
-#include "somniva/support/drawing.h"
+#include "somniva/support/screen/drawing.h"
 
 namespace somniva {
 

@@ -2,7 +2,7 @@
 // with nested drop-down lists. It turns choices and hot keys into command events.
 #pragma once
 
-#include "somniva/support/events.h"
+#include "somniva/support/input/events.h"
 #include "somniva/toolkit/layout.h"
 
 #include <cstdint>

@@ -2,9 +2,9 @@
 
 #include "platform/dos/code_page.h"
 #include "platform/host/clock.h"
-#include "somniva/support/drawing.h"
-#include "somniva/support/graphics_mode.h"
 #include "somniva/support/maths.h"
+#include "somniva/support/screen/drawing.h"
+#include "somniva/support/screen/graphics_mode.h"
 #include "somniva/support/texts.h"
 #include "somniva/toolkit/creators.h"
 

@@ -1,6 +1,6 @@
 #include "somniva/toolkit/painter.h"
 
-#include "somniva/support/save_under.h"
+#include "somniva/support/screen/save_under.h"
 #include "somniva/toolkit/view.h"
 
 namespace somniva {

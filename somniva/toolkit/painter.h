@@ -2,7 +2,7 @@
 // settings its caller has set, and leaving those as they were.
 #pragma once
 
-#include "somniva/support/drawing.h"
+#include "somniva/support/screen/drawing.h"
 #include "somniva/toolkit/layout.h"
 
 #include <string_view>

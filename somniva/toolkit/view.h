@@ -2,8 +2,8 @@
 // saved screen under it.
 #pragma once
 
-#include "somniva/support/events.h"
-#include "somniva/support/save_under.h"
+#include "somniva/support/input/events.h"
+#include "somniva/support/screen/save_under.h"
 #include "somniva/toolkit/layout.h"
 #include "somniva/toolkit/palette.h"
 

@@ -2,8 +2,8 @@
 
 #include "somniva/display/layout_numbers.h"
 #include "somniva/display/windows/window_drawing.h"
+#include "somniva/support/console/text_screen.h"
 #include "somniva/support/numbers.h"
-#include "somniva/support/text_screen.h"
 #include "somniva/support/texts.h"
 
 #include <algorithm>

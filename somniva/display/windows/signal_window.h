@@ -8,9 +8,9 @@
 #include "somniva/display/traces/trace.h"
 #include "somniva/display/windows/display_context.h"
 #include "somniva/support/date_time.h"
-#include "somniva/support/drawing.h"
-#include "somniva/support/events.h"
+#include "somniva/support/input/events.h"
 #include "somniva/support/maths.h"
+#include "somniva/support/screen/drawing.h"
 #include "somniva/toolkit/drag_shape.h"
 
 #include <array>

@@ -3,7 +3,7 @@
 #include "platform/dos/file_replacement.h"
 #include "platform/dos/program.h"
 #include "platform/dos/stream.h"
-#include "somniva/support/drawing.h"
+#include "somniva/support/screen/drawing.h"
 
 namespace somniva {
 namespace {

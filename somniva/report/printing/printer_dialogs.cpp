@@ -1,7 +1,7 @@
 #include "somniva/report/printing/printer_dialogs.h"
 
-#include "somniva/support/drawing.h"
 #include "somniva/support/numbers.h"
+#include "somniva/support/screen/drawing.h"
 #include "somniva/toolkit/creators.h"
 
 namespace somniva {

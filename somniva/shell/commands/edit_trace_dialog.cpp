@@ -1,8 +1,8 @@
 #include "somniva/shell/commands/edit_trace_dialog.h"
 
 #include "somniva/shell/commands/filter_dialogs.h"
-#include "somniva/support/drawing.h"
 #include "somniva/support/numbers.h"
+#include "somniva/support/screen/drawing.h"
 #include "somniva/support/texts.h"
 #include "somniva/toolkit/creators.h"
 #include "somniva/toolkit/message_box.h"

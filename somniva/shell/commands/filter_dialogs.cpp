@@ -1,8 +1,8 @@
 #include "somniva/shell/commands/filter_dialogs.h"
 
-#include "somniva/support/drawing.h"
+#include "somniva/support/console/text_screen.h"
 #include "somniva/support/numbers.h"
-#include "somniva/support/text_screen.h"
+#include "somniva/support/screen/drawing.h"
 #include "somniva/support/texts.h"
 #include "somniva/toolkit/creators.h"
 

@@ -1,7 +1,7 @@
 #include "somniva/shell/commands/trace_display_dialogs.h"
 
-#include "somniva/support/drawing.h"
 #include "somniva/support/numbers.h"
+#include "somniva/support/screen/drawing.h"
 #include "somniva/support/texts.h"
 #include "somniva/toolkit/creators.h"
 #include "somniva/toolkit/message_box.h"

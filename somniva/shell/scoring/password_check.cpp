@@ -2,8 +2,8 @@
 
 #include "somniva/support/disk.h"
 #include "somniva/support/numbers.h"
-#include "somniva/support/scorers.h"
-#include "somniva/support/site_settings.h"
+#include "somniva/support/settings/scorers.h"
+#include "somniva/support/settings/site_settings.h"
 #include "somniva/support/texts.h"
 #include "somniva/toolkit/creators.h"
 #include "somniva/toolkit/message_box.h"

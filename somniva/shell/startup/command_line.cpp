@@ -2,8 +2,8 @@
 
 #include "platform/dos/code_page.h"
 #include "platform/dos/program.h"
+#include "somniva/support/console/text_screen.h"
 #include "somniva/support/disk.h"
-#include "somniva/support/text_screen.h"
 #include "somniva/support/texts.h"
 
 #include <algorithm>

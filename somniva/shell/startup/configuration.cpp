@@ -3,12 +3,12 @@
 #include "somniva/shell/startup/console_texts.h"
 #include "somniva/shell/startup/first_run_setup.h"
 #include "somniva/shell/startup/graphics_setup.h"
+#include "somniva/support/console/text_screen.h"
 #include "somniva/support/disk.h"
-#include "somniva/support/ini_file.h"
 #include "somniva/support/numbers.h"
 #include "somniva/support/program_error.h"
-#include "somniva/support/site_settings.h"
-#include "somniva/support/text_screen.h"
+#include "somniva/support/settings/ini_file.h"
+#include "somniva/support/settings/site_settings.h"
 
 namespace somniva {
 

@@ -3,9 +3,9 @@
 #include "platform/console/terminal_keys.h"
 #include "platform/host/process.h"
 #include "somniva/shell/startup/command_line.h"
-#include "somniva/support/events.h"
+#include "somniva/support/console/text_screen.h"
+#include "somniva/support/input/events.h"
 #include "somniva/support/numbers.h"
-#include "somniva/support/text_screen.h"
 #include "somniva/toolkit/message_box.h"
 
 namespace somniva {

@@ -5,13 +5,13 @@
 #include "somniva/shell/startup/configuration.h"
 #include "somniva/shell/startup/console_texts.h"
 #include "somniva/shell/startup/graphics_setup.h"
+#include "somniva/support/console/line_editor.h"
+#include "somniva/support/console/text_screen.h"
 #include "somniva/support/disk.h"
-#include "somniva/support/events.h"
-#include "somniva/support/ini_file.h"
-#include "somniva/support/line_editor.h"
+#include "somniva/support/input/events.h"
 #include "somniva/support/numbers.h"
-#include "somniva/support/site_settings.h"
-#include "somniva/support/text_screen.h"
+#include "somniva/support/settings/ini_file.h"
+#include "somniva/support/settings/site_settings.h"
 #include "somniva/support/texts.h"
 
 #include <vector>

@@ -2,12 +2,12 @@
 
 #include "platform/dos/program.h"
 #include "somniva/shell/startup/configuration.h"
-#include "somniva/support/drawing.h"
-#include "somniva/support/graphics_drivers.h"
-#include "somniva/support/graphics_mode.h"
+#include "somniva/support/console/text_screen.h"
 #include "somniva/support/numbers.h"
 #include "somniva/support/program_error.h"
-#include "somniva/support/text_screen.h"
+#include "somniva/support/screen/drawing.h"
+#include "somniva/support/screen/graphics_drivers.h"
+#include "somniva/support/screen/graphics_mode.h"
 
 namespace somniva {
 namespace {

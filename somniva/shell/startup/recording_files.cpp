@@ -6,10 +6,10 @@
 #include "somniva/recording/event_file.h"
 #include "somniva/shell/startup/command_line.h"
 #include "somniva/shell/startup/configuration.h"
+#include "somniva/support/console/text_screen.h"
 #include "somniva/support/disk.h"
 #include "somniva/support/maths.h"
 #include "somniva/support/program_error.h"
-#include "somniva/support/text_screen.h"
 #include "somniva/support/texts.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "platform/dos/program.h"
 #include "platform/host/process.h"
 #include "somniva/support/disk.h"
-#include "somniva/support/events.h"
+#include "somniva/support/input/events.h"
 #include "somniva/support/program_error.h"
 #include "tests/fixtures/shell/whole_program.h"
 

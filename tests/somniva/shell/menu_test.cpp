@@ -1,5 +1,5 @@
 #include "somniva/shell/main_menu.h"
-#include "somniva/support/events.h"
+#include "somniva/support/input/events.h"
 #include "tests/fixtures/shell/whole_program.h"
 
 #include <gmock/gmock.h>

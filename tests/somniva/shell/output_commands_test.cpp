@@ -1,6 +1,6 @@
 #include "somniva/recording/event_image.h"
 #include "somniva/support/disk.h"
-#include "somniva/support/events.h"
+#include "somniva/support/input/events.h"
 #include "tests/fixtures/shell/whole_program.h"
 
 #include <gmock/gmock.h>

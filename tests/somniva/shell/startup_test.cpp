@@ -5,9 +5,9 @@
 #include "somniva/shell/startup/configuration.h"
 #include "somniva/shell/startup/recording_files.h"
 #include "somniva/support/disk.h"
-#include "somniva/support/drawing.h"
-#include "somniva/support/events.h"
-#include "somniva/support/site_settings.h"
+#include "somniva/support/input/events.h"
+#include "somniva/support/screen/drawing.h"
+#include "somniva/support/settings/site_settings.h"
 #include "tests/fixtures/shell/whole_program.h"
 
 #include <gmock/gmock.h>

@@ -1,10 +1,10 @@
-#include "somniva/support/events.h"
+#include "somniva/support/input/events.h"
 
 #include "platform/dos/program.h"
 #include "platform/graphics/screen.h"
 #include "platform/host/process.h"
 #include "platform/input/key_words.h"
-#include "somniva/support/ext_keyboard.h"
+#include "somniva/support/input/ext_keyboard.h"
 #include "tests/fixtures/screen/scripted_screen.h"
 
 #include <gmock/gmock.h>

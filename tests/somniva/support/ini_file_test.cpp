@@ -1,6 +1,6 @@
 #include "somniva/support/disk.h"
-#include "somniva/support/ini_file.h"
-#include "somniva/support/site_settings.h"
+#include "somniva/support/settings/ini_file.h"
+#include "somniva/support/settings/site_settings.h"
 #include "somniva/support/support_units.h"
 #include "somniva/support/unit_version.h"
 #include "tests/fixtures/sandbox.h"

@@ -1,8 +1,8 @@
-#include "somniva/support/scorers.h"
+#include "somniva/support/settings/scorers.h"
 
 #include "somniva/support/disk.h"
 #include "somniva/support/patient_number.h"
-#include "somniva/support/site_settings.h"
+#include "somniva/support/settings/site_settings.h"
 #include "tests/fixtures/password_records.h"
 #include "tests/fixtures/sandbox.h"
 

@@ -1,10 +1,10 @@
-#include "somniva/support/text_screen.h"
+#include "somniva/support/console/text_screen.h"
 
 #include "platform/graphics/guards.h"
-#include "somniva/support/events.h"
-#include "somniva/support/line_editor.h"
+#include "somniva/support/console/line_editor.h"
+#include "somniva/support/console/text_frame.h"
+#include "somniva/support/input/events.h"
 #include "somniva/support/program_error.h"
-#include "somniva/support/text_frame.h"
 #include "tests/fixtures/screen/scripted_screen.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The fixture of the toolkit's tests: a patterned screen, so that anything not put back shows.
 #pragma once
 
-#include "somniva/support/drawing.h"
+#include "somniva/support/screen/drawing.h"
 #include "somniva/toolkit/creators.h"
 #include "tests/fixtures/screen/scripted_screen.h"
 

@@ -2,11 +2,11 @@
 #include "platform/console/terminal_keys.h"
 #include "platform/dos/file_replacement.h"
 #include "platform/dos/program.h"
-#include "somniva/support/events.h"
-#include "somniva/support/line_editor.h"
+#include "somniva/support/console/line_editor.h"
+#include "somniva/support/console/text_screen.h"
+#include "somniva/support/input/events.h"
 #include "somniva/support/program_error.h"
 #include "somniva/support/support_units.h"
-#include "somniva/support/text_screen.h"
 #include "somniva/support/texts.h"
 
 using namespace somniva;

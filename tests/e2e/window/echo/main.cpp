@@ -2,11 +2,11 @@
 // F1 and the release of a button place the pointer, F2 changes the mode.
 #include "platform/dos/program.h"
 #include "platform/input/window/desktop_window.h"
-#include "somniva/support/drawing.h"
-#include "somniva/support/events.h"
-#include "somniva/support/ext_keyboard.h"
-#include "somniva/support/graphics_drivers.h"
-#include "somniva/support/graphics_mode.h"
+#include "somniva/support/input/events.h"
+#include "somniva/support/input/ext_keyboard.h"
+#include "somniva/support/screen/drawing.h"
+#include "somniva/support/screen/graphics_drivers.h"
+#include "somniva/support/screen/graphics_mode.h"
 #include "somniva/support/support_units.h"
 
 #include <cstdio>

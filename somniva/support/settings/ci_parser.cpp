@@ -1,9 +1,9 @@
-#include "somniva/support/ci_parser.h"
+#include "somniva/support/settings/ci_parser.h"
 
 #include "platform/dos/files.h"
 #include "platform/dos/program.h"
+#include "somniva/support/console/text_screen.h"
 #include "somniva/support/disk.h"
-#include "somniva/support/text_screen.h"
 #include "somniva/support/texts.h"
 
 namespace somniva {

@@ -1,4 +1,4 @@
-#include "somniva/support/ext_keyboard.h"
+#include "somniva/support/input/ext_keyboard.h"
 
 #include "platform/dos/program.h"
 #include "platform/input/event.h"

@@ -1,4 +1,4 @@
-#include "somniva/support/graphics_drivers.h"
+#include "somniva/support/screen/graphics_drivers.h"
 
 #include "platform/graphics/screen.h"
 #include "platform/pc/dpmi.h"

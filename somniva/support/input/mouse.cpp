@@ -1,4 +1,4 @@
-#include "somniva/support/mouse.h"
+#include "somniva/support/input/mouse.h"
 
 #include "platform/graphics/guards.h"
 #include "platform/input/event_reader.h"

@@ -1,8 +1,8 @@
-#include "somniva/support/save_under.h"
+#include "somniva/support/screen/save_under.h"
 
 #include "platform/dos/program.h"
 #include "platform/graphics/screen.h"
-#include "somniva/support/block_store.h"
+#include "somniva/support/screen/block_store.h"
 
 namespace somniva {
 

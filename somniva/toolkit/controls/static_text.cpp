@@ -1,4 +1,4 @@
-#include "somniva/toolkit/static_text.h"
+#include "somniva/toolkit/controls/static_text.h"
 
 #include "somniva/toolkit/painter.h"
 

@@ -1,4 +1,4 @@
-#include "somniva/support/ini_file.h"
+#include "somniva/support/settings/ini_file.h"
 
 #include "platform/dos/file_replacement.h"
 #include "platform/dos/program.h"

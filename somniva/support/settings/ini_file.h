@@ -1,7 +1,7 @@
 // Reads and writes INI files. Keys and sections match without regard to case.
 #pragma once
 
-#include "somniva/support/ci_parser.h"
+#include "somniva/support/settings/ci_parser.h"
 
 #include <memory>
 #include <optional>

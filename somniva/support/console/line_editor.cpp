@@ -1,10 +1,10 @@
-#include "somniva/support/line_editor.h"
+#include "somniva/support/console/line_editor.h"
 
 #include "platform/console/console.h"
 #include "platform/dos/code_page.h"
-#include "somniva/support/events.h"
+#include "somniva/support/console/text_screen.h"
+#include "somniva/support/input/events.h"
 #include "somniva/support/numbers.h"
-#include "somniva/support/text_screen.h"
 #include "somniva/support/texts.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // One-line text fields. Typing overwrites; Enter moves on to the next control.
 #pragma once
 
-#include "somniva/toolkit/static_text.h"
+#include "somniva/toolkit/controls/static_text.h"
 
 #include <string>
 

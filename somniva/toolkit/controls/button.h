@@ -1,7 +1,7 @@
 // A push button: turns a click, Enter or its hot key into a command.
 #pragma once
 
-#include "somniva/toolkit/static_text.h"
+#include "somniva/toolkit/controls/static_text.h"
 
 #include <cstdint>
 #include <string>

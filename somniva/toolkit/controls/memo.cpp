@@ -1,7 +1,7 @@
-#include "somniva/toolkit/memo.h"
+#include "somniva/toolkit/controls/memo.h"
 
 #include "somniva/support/texts.h"
-#include "somniva/toolkit/input_line.h"
+#include "somniva/toolkit/controls/input_line.h"
 #include "somniva/toolkit/painter.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
-#include "somniva/support/text_frame.h"
+#include "somniva/support/console/text_frame.h"
 
 #include "platform/graphics/guards.h"
-#include "somniva/support/text_screen.h"
+#include "somniva/support/console/text_screen.h"
 
 #include <algorithm>
 

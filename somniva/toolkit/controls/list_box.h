@@ -1,8 +1,8 @@
 // A scrolling list of texts of which one is chosen. The items are the group's subviews.
 #pragma once
 
+#include "somniva/toolkit/controls/static_text.h"
 #include "somniva/toolkit/group.h"
-#include "somniva/toolkit/static_text.h"
 
 #include <string>
 

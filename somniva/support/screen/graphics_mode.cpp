@@ -1,10 +1,10 @@
-#include "somniva/support/graphics_mode.h"
+#include "somniva/support/screen/graphics_mode.h"
 
 #include "platform/console/terminal_keys.h"
 #include "platform/dos/program.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/source.h"
-#include "somniva/support/text_screen.h"
+#include "somniva/support/console/text_screen.h"
 
 namespace somniva {
 namespace {

@@ -1,4 +1,4 @@
-#include "somniva/support/events.h"
+#include "somniva/support/input/events.h"
 
 #include "platform/pc/machine.h"
 

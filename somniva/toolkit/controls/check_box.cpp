@@ -1,4 +1,4 @@
-#include "somniva/toolkit/check_box.h"
+#include "somniva/toolkit/controls/check_box.h"
 
 namespace somniva {
 

@@ -1,7 +1,7 @@
 // An on/off control, switched by a click or the space bar.
 #pragma once
 
-#include "somniva/toolkit/static_text.h"
+#include "somniva/toolkit/controls/static_text.h"
 
 #include <string>
 

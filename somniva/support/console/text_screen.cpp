@@ -1,13 +1,13 @@
-#include "somniva/support/text_screen.h"
+#include "somniva/support/console/text_screen.h"
 
 #include "platform/console/console.h"
 #include "platform/dos/program.h"
 #include "platform/graphics/screen.h"
 #include "platform/input/event_reader.h"
 #include "platform/pc/machine.h"
-#include "somniva/support/graphics_mode.h"
+#include "somniva/support/console/text_frame.h"
 #include "somniva/support/program_error.h"
-#include "somniva/support/text_frame.h"
+#include "somniva/support/screen/graphics_mode.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,7 @@
 
 #include "platform/graphics/guards.h"
 #include "platform/graphics/screen.h"
-#include "somniva/support/mouse.h"
+#include "somniva/support/input/mouse.h"
 
 namespace somniva {
 

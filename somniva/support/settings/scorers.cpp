@@ -1,9 +1,9 @@
-#include "somniva/support/scorers.h"
+#include "somniva/support/settings/scorers.h"
 
 #include "platform/dos/program.h"
 #include "platform/dos/stream.h"
 #include "somniva/support/program_error.h"
-#include "somniva/support/site_settings.h"
+#include "somniva/support/settings/site_settings.h"
 #include "somniva/support/texts.h"
 
 namespace somniva {

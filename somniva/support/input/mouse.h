@@ -2,7 +2,7 @@
 // the screen hides the cursor meanwhile, or its saved background would go stale.
 #pragma once
 
-#include "somniva/support/cursor_shapes.h"
+#include "somniva/support/input/cursor_shapes.h"
 
 namespace somniva {
 

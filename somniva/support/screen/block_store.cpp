@@ -1,9 +1,9 @@
-#include "somniva/support/block_store.h"
+#include "somniva/support/screen/block_store.h"
 
 #include "platform/dos/files.h"
 #include "platform/dos/program.h"
 #include "somniva/support/disk.h"
-#include "somniva/support/events.h"
+#include "somniva/support/input/events.h"
 #include "somniva/support/program_error.h"
 
 namespace somniva {

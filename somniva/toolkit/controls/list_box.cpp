@@ -1,6 +1,6 @@
-#include "somniva/toolkit/list_box.h"
+#include "somniva/toolkit/controls/list_box.h"
 
-#include "somniva/support/drawing.h"
+#include "somniva/support/screen/drawing.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "somniva/toolkit/button.h"
+#include "somniva/toolkit/controls/button.h"
 
-#include "somniva/support/drawing.h"
+#include "somniva/support/screen/drawing.h"
 
 namespace somniva {
 

@@ -1,8 +1,8 @@
-#include "somniva/support/site_settings.h"
+#include "somniva/support/settings/site_settings.h"
 
 #include "platform/dos/program.h"
 #include "somniva/support/disk.h"
-#include "somniva/support/ini_file.h"
+#include "somniva/support/settings/ini_file.h"
 
 namespace somniva {
 

@@ -1,4 +1,4 @@
-#include "somniva/toolkit/input_line.h"
+#include "somniva/toolkit/controls/input_line.h"
 
 #include "somniva/support/date_texts.h"
 #include "somniva/support/texts.h"
