@@ -21,11 +21,6 @@ TextReader::TextReader(std::string contents) : text(std::move(contents))
     text.resize(std::min(text.find(EndOfFileMark), text.size()));
 }
 
-bool TextReader::AtLineEnd() const
-{
-    return AtEnd() || LineEnd.find(text[position]) != LineEnd.npos;
-}
-
 std::string TextReader::ReadLine()
 {
     if (AtEnd())

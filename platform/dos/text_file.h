@@ -34,7 +34,6 @@ public:
     Error Status() const { return status; }
     bool Ok() const { return status == Error::None; }
     bool AtEnd() const { return position >= text.size(); }
-    bool AtLineEnd() const;
 
     // The rest of the current line; moves on to the next.
     std::string ReadLine();
