@@ -19,7 +19,7 @@ std::int64_t FreeMemory();
 // limit is a failed write instead of a death.
 void CatchEndSignals();
 
-// Asks for the end as SIGTERM does, for example because the window was closed.
+// Asks for the end as SIGTERM does, for example because the display is gone.
 void RequestEnd();
 
 // The number of the signal that asked for the end, 0 when none did.

@@ -1,6 +1,7 @@
 #include "platform/input/source.h"
 
 #include "platform/dos/program.h"
+#include "platform/host/process.h"
 #include "platform/pc/keyboard.h"
 #include "platform/pc/mouse_driver.h"
 
@@ -23,6 +24,10 @@ bool onScreen = false;
 bool buttonDown = false;
 host::Milliseconds lastPoll{};
 
+enum class Closing { No, Requested, Asking };
+Closing closing = Closing::No;
+std::function<bool()> closeQuery;
+
 Source* Current()
 {
     return onScreen ? screenSource : consoleSource;
@@ -31,6 +36,17 @@ Source* Current()
 pc::MouseDriver& Mouse()
 {
     return pc::TheMachine().Device<pc::MouseDriver>();
+}
+
+void EndIfRequestedOrClosed()
+{
+    if (closing == Closing::Requested) {
+        closing = Closing::Asking;
+        if (!closeQuery || closeQuery())
+            host::RequestEnd();
+        closing = Closing::No;
+    }
+    dos::EndIfRequested();
 }
 
 } // namespace
@@ -58,6 +74,17 @@ void DeliverMouseButtons(std::uint8_t buttonsDown)
 {
     buttonDown = buttonsDown != 0;
     Mouse().SetButtons(buttonsDown);
+}
+
+void DeliverClose()
+{
+    if (closing == Closing::No)
+        closing = Closing::Requested;
+}
+
+void SetCloseQuery(std::function<bool()> mayClose)
+{
+    closeQuery = std::move(mayClose);
 }
 
 void SetConsoleSource(Source* source)
@@ -100,13 +127,13 @@ void PollSource()
 
 void WaitForEvent(host::Milliseconds limit)
 {
-    dos::EndIfRequested();
+    EndIfRequestedOrClosed();
     limit = std::clamp(limit, 0ms, buttonDown ? LongestWaitWithButtonDown : LongestWait);
     if (Source* source = Current())
         source->Wait(limit);
     else
         host::TheClock().Sleep(limit);
-    dos::EndIfRequested();
+    EndIfRequestedOrClosed();
 }
 
 } // namespace input

@@ -6,6 +6,8 @@
 #include "platform/host/clock.h"
 #include "platform/input/event.h"
 
+#include <functional>
+
 namespace input {
 
 class Source {
@@ -33,6 +35,11 @@ void InstallDevices();
 void DeliverKey(KeyWord key);
 void DeliverMouseMove(int x, int y);
 void DeliverMouseButtons(std::uint8_t buttonsDown);
+// The user has closed the window, which ends the program at its next wait.
+void DeliverClose();
+
+// Asked before a closed window ends the program. It may run dialogs; false lets the program go on.
+void SetCloseQuery(std::function<bool()> mayClose);
 
 // The screen's source is in use during graphics mode, the console's otherwise. Null removes one.
 void SetConsoleSource(Source* source);

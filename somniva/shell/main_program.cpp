@@ -9,6 +9,7 @@
 #include "somniva/shell/layout/screen_layout.h"
 #include "somniva/shell/main_menu.h"
 #include "somniva/shell/report_run.h"
+#include "somniva/shell/scoring/scoring_mode.h"
 #include "somniva/shell/startup/command_line.h"
 #include "somniva/shell/startup/configuration.h"
 #include "somniva/shell/startup/console_texts.h"
@@ -65,10 +66,12 @@ TExitCode ShutDown()
 void RunInteractively()
 {
     dos::SetEndHandler([] { dos::Halt(ShutDown()); });
+    input::SetCloseQuery(MayCloseEventWindow);
     if (!ReportMode())
         ReadLayoutFile(ParFileName());
     UpdateCommandStates();
     RunEventLoop();
+    input::SetCloseQuery(nullptr);
     dos::SetEndHandler(nullptr);
 }
 

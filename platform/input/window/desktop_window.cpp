@@ -2,7 +2,6 @@
 
 #include "platform/dos/program.h"
 #include "platform/graphics/screen.h"
-#include "platform/host/process.h"
 #include "platform/input/key_words.h"
 #include "platform/input/source.h"
 #include "platform/input/window/present.h"
@@ -116,7 +115,7 @@ void WindowSource::Deliver(const host::WindowEvent& event)
     case MouseMove: DeliverMouseMove(event.X, event.Y); break;
     case MouseButtons:
     case FocusLost: DeliverMouseButtons(event.Buttons & (mbLeftButton | mbRightButton)); break;
-    case Close: host::RequestEnd(); break;
+    case Close: DeliverClose(); break;
     case OtherKey:
     case NeedsPresenting: break; // the next wait presents
     }

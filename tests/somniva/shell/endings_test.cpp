@@ -56,12 +56,13 @@ TEST_F(Ending, EveryWayOutSavesTheScoringAlsoUnderADialog)
         {[] { dos::RunError(dos::Error::OutOfPaper); }, 159, "Abnormal program abortion.", false},
         {[] { std::get_new_handler()(); }, 1, "Low memory! Aborting program.", false},
         {host::RequestEnd, 0, "Left-Mouse-Button to continue.\n$", true},
+        {input::DeliverClose, 0, "Left-Mouse-Button to continue.\n$", true},
     };
-    char stage = '1';
+    const char* stage = "1234R"; // a new one for each, so that none passes on an earlier save
     for (const auto& ending : endings) {
-        const auto script = [&] { ScoreStage({stage}).Press(kbF6).Then(ending.End).Press(kbTab); };
+        const auto script = [&] { ScoreStage({*stage}).Press(kbF6).Then(ending.End).Press(kbTab); };
         EXPECT_EXIT(RunAloud(script), testing::ExitedWithCode(ending.ExitCode), ending.Console);
-        EXPECT_EQ(SavedStage(), stage++);
+        EXPECT_EQ(SavedStage(), *stage++);
         EXPECT_EQ(FileExists(ParFile), ending.SavesLayout);
     }
 }
@@ -70,6 +71,16 @@ TEST_F(Ending, TheUserCanStayUntilTheScoringCanBeSaved)
 {
     ScoreStage("2").Then(FillDisk).Press(kbAltX).Expect("The disk may be full").Press(kbEnter);
     User.Expect("NOT saved").Press(kbEnter).Expect("Now R&K staging").Then(FreeDisk).Press(kbAltX);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(SavedStage(), '2');
+}
+
+TEST_F(Ending, ClosingTheWindowUnderADialogOffersToStayToo)
+{
+    ScoreStage("2").Then(FillDisk).Press(kbF6).Expect("Password check").Then(input::DeliverClose);
+    User.Expect("The disk may be full").Then(input::DeliverClose).Press(kbEnter);
+    User.Expect("NOT saved").Press(kbEnter).Expect("Password check").Then(FreeDisk);
+    User.Press({kbEsc, kbEnter, kbAltX});
     EXPECT_EQ(Run(), 0);
     EXPECT_EQ(SavedStage(), '2');
 }
