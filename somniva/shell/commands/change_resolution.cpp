@@ -46,10 +46,7 @@ void ChangeResolution()
     const auto y = [&](Extended row) { return Round(row * (GetMaxY() + 1) / old.Height()); };
     for (const auto& window : WindowList)
         window->SetBounds(x(window->X1), y(window->Y1), x(window->X2), y(window->Y2), true);
-    if (WindowList.Empty())
-        RedrawScreen();
-    else
-        LayoutWindows();
+    LayoutWindows();
 }
 
 } // namespace somniva

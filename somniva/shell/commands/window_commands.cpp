@@ -118,10 +118,7 @@ void DeleteActiveWindow()
         SetScoringMode(ekNone);
 
     CloseWindow(*ActiveWindow);
-    if (WindowList.Empty())
-        RedrawScreen();
-    else
-        LayoutWindows();
+    LayoutWindows();
 }
 
 void SelectWindow(Direction direction)

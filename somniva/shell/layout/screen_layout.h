@@ -17,9 +17,9 @@ void RedrawScreen();
 
 enum class Rescale : bool { No, Yes };
 
-// Stacks the windows over the whole window area, in proportion to their heights, and redraws the
-// screen. `fixed` keeps its height as far as the others can make room. When they do not fit even
-// at their least heights, a warning says so and no window moves.
+// Stacks the windows, if any, over the whole window area, in proportion to their heights, and
+// redraws the screen. `fixed` keeps its height as far as the others can make room. When they do not
+// fit even at their least heights, a warning says so and no window moves.
 void LayoutWindows(const TSignalWindow* fixed = nullptr, Rescale rescale = Rescale::Yes);
 
 } // namespace somniva
