@@ -9,7 +9,7 @@ namespace install {
 
 bool LineHasKey(std::string_view line, std::string_view key)
 {
-    return dos::UpperCase(line).find(dos::UpperCase(key)) != std::string::npos;
+    return dos::ContainsIgnoringCase(line, key);
 }
 
 std::string WithConfigLine(std::string_view text, std::string_view line, std::string_view key,

@@ -113,6 +113,11 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     return std::ranges::equal(a, b, {}, Upper, Upper);
 }
 
+bool ContainsIgnoringCase(std::string_view text, std::string_view wanted)
+{
+    return UpperCase(text).find(UpperCase(wanted)) != std::string::npos;
+}
+
 PathParts SplitPath(std::string_view path)
 {
     const std::size_t separator = path.find_last_of(Separators);

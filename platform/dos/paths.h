@@ -17,6 +17,7 @@ namespace dos {
 // Only a-z change, so UTF-8 and code page 437 pass unharmed.
 std::string UpperCase(std::string_view text);
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+bool ContainsIgnoringCase(std::string_view text, std::string_view wanted);
 
 struct PathParts {
     std::string Directory; // with its closing separator; empty when the path has none

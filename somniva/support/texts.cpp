@@ -54,11 +54,6 @@ std::string Slice(std::string_view s, std::size_t first, std::size_t count)
     return std::string(s.substr(std::min(first, s.size()), count));
 }
 
-bool ContainsIgnoringCase(std::string_view s, std::string_view wanted)
-{
-    return UpperCase(s).find(UpperCase(wanted)) != std::string::npos;
-}
-
 char LastChar(std::string_view s)
 {
     return s.empty() ? '\0' : s.back();

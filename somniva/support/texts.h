@@ -8,6 +8,7 @@
 
 namespace somniva {
 
+using dos::ContainsIgnoringCase;
 using dos::EqualIgnoringCase;
 using dos::UpperCase;
 
@@ -27,7 +28,6 @@ std::string Trim(std::string_view s);
 
 // At most `count` characters from the 0-based `first`; empty when that lies behind the text.
 std::string Slice(std::string_view s, std::size_t first, std::size_t count = std::string::npos);
-bool ContainsIgnoringCase(std::string_view s, std::string_view wanted);
 
 // Character 0 for an empty text.
 char LastChar(std::string_view s);
