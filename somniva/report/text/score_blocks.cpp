@@ -2,49 +2,49 @@
 
 #include "somniva/support/texts.h"
 
+#include <algorithm>
 #include <compare>
 
 namespace somniva {
 namespace {
 
-std::strong_ordering CompareScoreBlocks(const TEventBlock& a, const TEventBlock& b)
+bool IsSnoringScorer(std::string_view name)
 {
-    using Order = std::strong_ordering;
-    if (a.GetTypeCode() == ekAnnotations)
-        return Order::greater;
-    if (b.GetTypeCode() == ekAnnotations)
-        return Order::less;
-    if (a.GetTypeCode() == ekStages && b.GetTypeCode() == ekStages &&
-        (IsSnoreScoring(a) || IsSnoreScoring(b)))
-        return IsSnoreScoring(a) ? Order::greater : Order::less;
-    const Order byName = UpperCase(a.GetName()) <=> UpperCase(b.GetName());
-    return byName != 0 ? byName : a.GetTypeCode() <=> b.GetTypeCode();
+    return ContainsIgnoringCase(name, "SNURK") || ContainsIgnoringCase(name, "SNORE");
 }
 
-// The comparison is not a strict order, so the standard algorithms may not be given it, and where a
-// block lands depends on which others this search visits.
-void InsertSorted(std::vector<const TEventBlock*>& sorted, const TEventBlock& block)
+// A scorer's place does not depend on which of their blocks is looked at, so that sorting can
+// never split them; all annotation blocks rank alike.
+std::weak_ordering CompareScoreBlocks(const TEventBlock& a, const TEventBlock& b)
 {
-    int low = 0, high = static_cast<int>(sorted.size()) - 1;
-    while (low <= high) {
-        const int middle = (low + high) / 2;
-        const auto order = CompareScoreBlocks(*sorted[middle], block);
-        if (order == 0)
-            return;
-        if (order < 0)
-            low = middle + 1;
-        else
-            high = middle - 1;
-    }
-    sorted.insert(sorted.begin() + low, &block);
+    const bool aNotes = a.GetTypeCode() == ekAnnotations, bNotes = b.GetTypeCode() == ekAnnotations;
+    if (aNotes || bNotes)
+        return aNotes <=> bNotes;
+    const std::string nameA = UpperCase(a.GetName()), nameB = UpperCase(b.GetName());
+    if (const auto bySnoring = IsSnoringScorer(nameA) <=> IsSnoringScorer(nameB); bySnoring != 0)
+        return bySnoring;
+    if (const auto byName = nameA <=> nameB; byName != 0)
+        return byName;
+    return a.GetTypeCode() <=> b.GetTypeCode();
+}
+
+bool Precedes(const TEventBlock* a, const TEventBlock* b)
+{
+    return CompareScoreBlocks(*a, *b) < 0;
+}
+
+// Each snore scoring has its own snoregram, while a scorer's second hypnogram, apneas or limb
+// movements would contradict the first.
+bool KeepsTwins(const TEventBlock& block)
+{
+    return block.GetTypeCode() == ekAnnotations || IsSnoreScoring(block);
 }
 
 } // namespace
 
 bool IsSnoreScoring(const TEventBlock& block)
 {
-    return block.GetTypeCode() == ekStages && (ContainsIgnoringCase(block.GetName(), "SNURK") ||
-                                               ContainsIgnoringCase(block.GetName(), "SNORE"));
+    return block.GetTypeCode() == ekStages && IsSnoringScorer(block.GetName());
 }
 
 const TAnnotationBlock* FindAnnotationBlock(TScoreBlocks blocks)
@@ -59,8 +59,12 @@ const TAnnotationBlock* FindAnnotationBlock(TScoreBlocks blocks)
 std::vector<const TEventBlock*> SortScoreBlocks(TScoreBlocks blocks)
 {
     std::vector<const TEventBlock*> sorted;
-    for (const TEventBlock* block : blocks)
-        InsertSorted(sorted, *block);
+    for (const TEventBlock* block : blocks) {
+        const auto place = std::upper_bound(sorted.begin(), sorted.end(), block, Precedes);
+        const bool twin = place != sorted.begin() && !Precedes(*(place - 1), block);
+        if (!twin || KeepsTwins(*block))
+            sorted.insert(place, block);
+    }
     return sorted;
 }
 

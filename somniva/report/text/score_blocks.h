@@ -17,9 +17,10 @@ bool IsSnoreScoring(const TEventBlock& block);
 // Null when there is none.
 const TAnnotationBlock* FindAnnotationBlock(TScoreBlocks blocks);
 
-// By scorer, each with stages, apneas, limb movements and marked periods in this order; snoring
-// goes behind other stages and annotations go last. Of a scorer's blocks of one type only the first
-// is kept.
+// By scorer, each with stages, apneas, limb movements and marked periods in this order; the
+// scorers who score snoring go behind the others, and annotations go last. Of a scorer's blocks of
+// one type only the first is kept, but every snore scoring and every annotation block is, each in
+// trace order.
 std::vector<const TEventBlock*> SortScoreBlocks(TScoreBlocks blocks);
 
 } // namespace somniva

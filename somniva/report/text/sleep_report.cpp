@@ -8,21 +8,20 @@
 namespace somniva {
 namespace {
 
-// The first among the blocks, or among those of one name. A snore scoring is none: its 2 and 4 are
-// not sleep.
-const TStageBlock* FindHypnogram(TScoreBlocks blocks, std::optional<std::string_view> name = {})
+// The first among the blocks. A snore scoring is none: its 2 and 4 are not sleep.
+const TStageBlock* FindHypnogram(TScoreBlocks blocks)
 {
     for (const TEventBlock* block : blocks) {
         const auto* stages = block->As<TStageBlock>();
-        if (stages && !IsSnoreScoring(*stages) &&
-            (!name || EqualIgnoringCase(stages->GetName(), *name)))
+        if (stages && !IsSnoreScoring(*stages))
             return stages;
     }
     return nullptr;
 }
 
-// The sections of one period. Apneas and limb movements are related to their scorer's own
-// hypnogram, else to the one that was used last, else to the first one that follows.
+// The sections of one period, of blocks in the order of SortScoreBlocks. Apneas and limb movements
+// are related to the hypnogram written last, which is their scorer's own where there is one, else
+// to the first one that follows.
 class TPeriodWriter {
 public:
     TPeriodWriter(dos::TextWriter& out, std::vector<TTableRecord>& records, TReportInfo info)
@@ -33,17 +32,19 @@ public:
     void WriteReportPeriod(TScoreBlocks blocks)
     {
         WritePeriodHeading(out, "Report period", info);
-        LookAheadStageBlock(FindHypnogram(blocks));
         std::string currentName;
-        for (const TEventBlock* block : blocks) {
+        for (std::size_t at = 0; at < blocks.size(); ++at) {
+            const TEventBlock* block = blocks[at];
             if (block->GetTypeCode() == ekAnnotations)
                 continue;
             if (!EqualIgnoringCase(block->GetName(), currentName)) {
                 currentName = block->GetName();
                 info.Scorer = ScorerOfLabel(currentName);
                 out.WriteLine("Report by user " + currentName);
-                LookAheadStageBlock(FindHypnogram(blocks, currentName));
             }
+            if (!lastStage &&
+                (block->GetTypeCode() == ekApneas || block->GetTypeCode() == ekLimbMovements))
+                LookAheadStageBlock(FindHypnogram(blocks.subspan(at + 1)));
             if (const auto* stages = block->As<TStageBlock>())
                 AddStages(*stages);
             else if (const auto* apneas = block->As<TApneaBlock>())

@@ -107,6 +107,29 @@ TEST_F(ReportRun, TwoSnoreScoringsOfOneNameAreBothReported)
                 AllOf(HasSubstr("Soft snoring :    24"), HasSubstr("Soft snoring :    48")));
 }
 
+TEST_F(ReportRun, TheTablesTakeEachScorerOnceAndInTheReportsOrder)
+{
+    const TLimbMovementBlock movements{{700, 1, lkLeft}, {1400, 1, lkRight}};
+    PutScorings({{"SNORE9", movements},
+                 {"ZED", Hypnogram.Block},
+                 {"SNORE9", TStageBlock(std::string(30, '4'))},
+                 {"AL", movements},
+                 {"ZED", TStageBlock(std::string(240, '2'))}});
+    ASSERT_EQ(RunProgram(Command()).ExitCode, 0);
+    const std::string report = FileBytes("SOMNPRN.0");
+    EXPECT_THAT(report, testing::ContainsRegex("user AL *\r\nPMLGRAM(.|\n)*user ZED *\r\nHYPNOGRAM"
+                                               "(.|\n)*user SNORE9 *\r\nSNOREGRAM(.|\n)*PMLGRAM"));
+    EXPECT_EQ(Count(report, "HYPNOGRAM|user"), 4);
+
+    const std::string hypnograms = FileBytes(HypnogramTable);
+    EXPECT_EQ(Count(hypnograms, "\n0000004"), 1);
+    EXPECT_THAT(hypnograms, HasSubstr("\tZED       \t02:00\t01:00\t01:00\t"));
+    const std::string movementRows = FileBytes("C:\\SOMNIVA\\SVDBPML.TXT");
+    EXPECT_EQ(Count(movementRows, "\tAL        \t2\t1\t1\t0\t0\t0\t0\t1\t2\t2\t.*\r\n.*"
+                                  "\tSNORE9    \t2\t1\t1\t0\t0\t0\t0\t1\t2\t2\t"),
+              1);
+}
+
 TEST_F(ReportRun, ASignalEndsTheWaitForAStalledPrinter)
 {
     ASSERT_EQ(mkfifo("printer", 0600), 0);
