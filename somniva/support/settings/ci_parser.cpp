@@ -69,7 +69,7 @@ void TCIParser::NextToken()
 {
     while (IsWhiteSpace(Peek()))
         ++Position;
-    const std::size_t start = Position;
+    const std::size_t start = TokenStart = Position;
     const char first = Peek();
     if (first == '\0') {
         EndOfText();

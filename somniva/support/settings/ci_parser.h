@@ -55,6 +55,7 @@ protected:
     std::map<std::string, int> Keywords;
     std::string Buffer;
     std::size_t Position = 0;
+    std::size_t TokenStart = 0;
     std::string Token;
     TTokenKind TokenKind = tkOther;
 

@@ -5,6 +5,8 @@
 #include "somniva/support/disk.h"
 #include "somniva/support/texts.h"
 
+#include <algorithm>
+
 namespace somniva {
 
 std::unique_ptr<TIniFile> TIniFile::Open(const std::string& fileName, bool createIfMissing,
@@ -65,18 +67,30 @@ void TIniFile::HandleIdentifier()
         RestOfLine();
 }
 
+// A header lies on one line. A bracket that opens none must not take the next line's first token,
+// nor another bracket, with it: those are left to be read again.
+bool TIniFile::NextTokenOfHeader()
+{
+    const std::size_t before = Position;
+    NextToken();
+    const std::string_view skipped = std::string_view(Buffer).substr(before, TokenStart - before);
+    if (Token != "[" && std::ranges::none_of(skipped, IsEolChar))
+        return true;
+    Position = before;
+    TokenKind = tkOther;
+    return false;
+}
+
 void TIniFile::HandleSeparator()
 {
     if (Token == ";")
         RestOfLine();
     if (Token != "[")
         return;
-    NextToken();
-    if (TokenKind != tkIdentifier)
+    if (!NextTokenOfHeader() || TokenKind != tkIdentifier)
         return;
     const std::string name = Token;
-    NextToken();
-    if (Token != "]")
+    if (!NextTokenOfHeader() || Token != "]")
         return;
     CurrentSection = name;
     if (name == WantedSection) {

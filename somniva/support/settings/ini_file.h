@@ -30,6 +30,7 @@ private:
     void HandleIdentifier() override;
     void HandleSeparator() override;
     void HandleOperator() override;
+    bool NextTokenOfHeader();
     bool IsOperator(char ch) const override { return ch == '='; }
 
     std::string FileName;

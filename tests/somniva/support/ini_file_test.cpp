@@ -41,6 +41,24 @@ TEST_F(IniFile, ReadsTheFirstMatchInTheWantedSection)
     EXPECT_FALSE(FileExists("b.ini"));
 }
 
+TEST_F(IniFile, ABracketThatOpensNoHeaderHidesNothingOnTheLinesAfterIt)
+{
+    const struct {
+        const char *text, *section, *key, *value;
+    } cases[] = {
+        {"[directories][\r\n[SOMNIVA]\r\nGDriver = 9", "SOMNIVA", "GDriver", "9"},
+        {"[[SOMNIVA]\nGDriver = 9", "somniva", "GDriver", "9"},
+        {"[SOMNIVA\n[directories]\nMANPath = x", "directories", "MANPath", "x"},
+        {"[\nGDriver = 9", "", "GDriver", "9"},
+        {"[SOMNIVA\nGDriver = 9", "", "GDriver", "9"},
+        {"[SOMNIVA\nGDriver = 9", "SOMNIVA", "GDriver", "default"},
+    };
+    for (const auto& c : cases) {
+        PutFile("a.ini", c.text);
+        EXPECT_EQ(IniReadString("a.ini", c.section, c.key, "default"), c.value) << c.text;
+    }
+}
+
 TEST_F(IniFile, NewKeysGoToTheTopOfTheirSectionAndOldOnesNeverChange)
 {
     const auto file = TIniFile::Open("a.ini", true, false);
