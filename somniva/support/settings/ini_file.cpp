@@ -94,12 +94,11 @@ void TIniFile::HandleSeparator()
         return;
     CurrentSection = name;
     if (name == WantedSection) {
-        // Behind the whole line, or a comment on the header would become part of the new value.
+        // Behind the whole line, or whatever follows the header there would join the new value.
         const std::size_t behindHeader = Position;
-        const bool hasComment = TrimLeft(RestOfLine()).starts_with(';');
-        if (!hasComment)
-            Position = behindHeader;
+        RestOfLine();
         InsertionPoint = Position;
+        Position = behindHeader;
     }
 }
 

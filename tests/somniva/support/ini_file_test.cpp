@@ -75,6 +75,26 @@ TEST_F(IniFile, NewKeysGoToTheTopOfTheirSectionAndOldOnesNeverChange)
     EXPECT_EQ(file->ReadString("k", "s"), "v");
 }
 
+TEST_F(IniFile, ANewKeyGoesBehindTheHeadersWholeLine)
+{
+    const struct {
+        const char *before, *after;
+    } cases[] = {
+        {"[SOMNIVA] = 3\r\nold = 1\r\n", "[SOMNIVA] = 3\r\nKey = C:\\SOME\\VALUE\r\nold = 1\r\n"},
+        {"[SOMNIVA] old = 1\n", "[SOMNIVA] old = 1\r\nKey = C:\\SOME\\VALUE\n"},
+        {"old = 1\r\n[SOMNIVA]", "old = 1\r\n[SOMNIVA]\r\nKey = C:\\SOME\\VALUE"},
+        {"old = 1\r\n[somniva]x\r", "old = 1\r\n[somniva]x\r\nKey = C:\\SOME\\VALUE\r"},
+    };
+    const auto file = TIniFile::Open("a.ini", true, false);
+    for (const auto& c : cases) {
+        PutFile("a.ini", c.before);
+        EXPECT_TRUE(file->WriteString("Key", "C:\\SOME\\VALUE", "SOMNIVA"));
+        EXPECT_EQ(FileBytes("a.ini"), c.after);
+        EXPECT_EQ(file->ReadString("key", "somniva"), "C:\\SOME\\VALUE") << c.before;
+        EXPECT_EQ(file->ReadString("old", ""), "1") << c.before;
+    }
+}
+
 TEST_F(IniFile, AStrayTokenIsReportedAndReadingGoesOn)
 {
     PutFile("a.ini", "12\nkey=1");
