@@ -63,8 +63,12 @@ void TIniFile::Search(std::string_view key, std::string_view section)
 void TIniFile::HandleIdentifier()
 {
     KeyFound = Token == WantedKey && (WantedSection.empty() || CurrentSection == WantedSection);
-    if (!KeyFound)
-        RestOfLine();
+    const std::size_t behindKey = Position;
+    RestOfLine();
+    // Only an "=" on this line gives the key its value, not one behind a later line's header.
+    KeyLineEnd = Position;
+    if (KeyFound)
+        Position = behindKey;
 }
 
 // A header lies on one line. A bracket that opens none must not take the next line's first token,
@@ -104,8 +108,9 @@ void TIniFile::HandleSeparator()
 
 void TIniFile::HandleOperator()
 {
+    const bool onKeysLine = Position <= KeyLineEnd;
     const std::string_view rest = RestOfLine();
-    if (!KeyFound)
+    if (!KeyFound || !onKeysLine)
         return;
     const std::size_t first = rest.find_first_not_of(" \t");
     Value = Slice(rest, first, rest.find_last_not_of(" \t") + 1 - first);

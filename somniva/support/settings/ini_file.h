@@ -37,6 +37,7 @@ private:
     bool ReadOnly;
     std::string WantedKey, WantedSection, CurrentSection;
     bool KeyFound = false;
+    std::size_t KeyLineEnd = 0;
     std::optional<std::string> Value;
     std::optional<std::size_t> InsertionPoint; // behind the wanted section's header
 };

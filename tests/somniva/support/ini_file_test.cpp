@@ -59,6 +59,16 @@ TEST_F(IniFile, ABracketThatOpensNoHeaderHidesNothingOnTheLinesAfterIt)
     }
 }
 
+TEST_F(IniFile, OnlyAnEqualsSignOnTheKeysOwnLineGivesItAValue)
+{
+    PutFile("a.ini", "[S]\nbare\n= 1\nlonely\n[T] = 2\nnumbered 7 = 3\n");
+    testing::internal::CaptureStdout(); // the number is reported
+    EXPECT_EQ(IniReadString("a.ini", "", "bare", "none"), "none");
+    EXPECT_EQ(IniReadString("a.ini", "", "lonely", "none"), "none");
+    EXPECT_EQ(IniReadString("a.ini", "", "numbered", "none"), "3");
+    testing::internal::GetCapturedStdout();
+}
+
 TEST_F(IniFile, NewKeysGoToTheTopOfTheirSectionAndOldOnesNeverChange)
 {
     const auto file = TIniFile::Open("a.ini", true, false);
