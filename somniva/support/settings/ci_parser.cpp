@@ -6,10 +6,10 @@
 #include "somniva/support/disk.h"
 #include "somniva/support/texts.h"
 
+#include <algorithm>
+
 namespace somniva {
 namespace {
-
-constexpr std::int64_t MaxFileSize = 64000;
 
 bool IsDigit(char ch)
 {
@@ -56,7 +56,7 @@ void TCIParser::Load(const std::string& fileName)
     const std::int64_t size = GetFileSizeByName(fileName);
     if (size < 0)
         Error(FileNotFound, true);
-    if (size > MaxFileSize)
+    if (size > static_cast<std::int64_t>(MaxFileSize))
         Error(MemoryAllocation, true);
     auto text = dos::ReadFile(fileName);
     if (!text)
@@ -130,6 +130,12 @@ void TCIParser::Error(TError code, bool fatal) const
     Output.WriteLine();
     if (fatal)
         dos::Halt(code);
+}
+
+bool TCIParser::IsIdentifier(std::string_view text)
+{
+    return !text.empty() && IsIdentifierStart(text.front()) &&
+           std::ranges::all_of(text, [](char ch) { return IsIdentifierStart(ch) || IsDigit(ch); });
 }
 
 char TCIParser::Peek(std::size_t ahead) const

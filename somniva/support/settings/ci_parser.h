@@ -28,6 +28,9 @@ public:
     void Parse(const std::string& fileName);
 
 protected:
+    // Larger files are not read.
+    static constexpr std::size_t MaxFileSize = 64000;
+
     enum TError {
         FileNotFound = 1,
         FileRead = 2,
@@ -51,6 +54,8 @@ protected:
     // Ends the parse.
     void EndOfText() { TokenKind = tkEnd; }
     void Error(TError code, bool fatal) const;
+    // Whether NextToken would read the whole text as one identifier.
+    static bool IsIdentifier(std::string_view text);
 
     std::map<std::string, int> Keywords;
     std::string Buffer;

@@ -32,7 +32,10 @@ std::optional<std::string> TIniFile::ReadString(std::string_view key, std::strin
 
 bool TIniFile::WriteString(std::string_view key, std::string_view value, std::string_view section)
 {
-    if (ReadOnly || Trim(key).empty())
+    // What the reader would not find again must not be reported as written.
+    const bool readable = IsIdentifier(Trim(key)) && (section.empty() || IsIdentifier(section)) &&
+                          value.find_first_of(std::string_view("\r\n\0", 3)) == value.npos;
+    if (ReadOnly || !readable)
         return false;
     Search(key, section);
     if (Value)
@@ -42,7 +45,10 @@ bool TIniFile::WriteString(std::string_view key, std::string_view value, std::st
     if (!InsertionPoint && !section.empty())
         line += '[' + WantedSection + "]\r\n";
     line.append(key).append(" = ").append(value);
-    Buffer.insert(InsertionPoint.value_or(Buffer.size()), line);
+    if (Buffer.size() + line.size() > MaxFileSize)
+        return false;
+    // The text ends at a NUL byte for the reader.
+    Buffer.insert(InsertionPoint.value_or(std::min(Buffer.find('\0'), Buffer.size())), line);
     if (const dos::Error error = dos::ReplaceFile(FileName, Buffer); error != dos::Error::None)
         dos::RunError(error);
     return true;

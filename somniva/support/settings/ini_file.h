@@ -20,7 +20,9 @@ public:
     std::optional<std::string> ReadString(std::string_view key, std::string_view section);
 
     // Adds the key at the top of its section. False when the object is read-only or the key is
-    // there already: an existing key is never changed.
+    // there already (an existing key is never changed), and when the key could not be read back:
+    // the key or section is not one name, the value holds a line end or NUL, or the file would grow
+    // too large to be read.
     bool WriteString(std::string_view key, std::string_view value, std::string_view section);
 
 private:

@@ -105,6 +105,34 @@ TEST_F(IniFile, ANewKeyGoesBehindTheHeadersWholeLine)
     }
 }
 
+TEST_F(IniFile, AKeyThatCouldNotBeReadBackIsNotWritten)
+{
+    const std::string text = "[s]\r\nold = 1\r\n";
+    const struct {
+        std::string key, value, section;
+    } cases[] = {
+        {"two words", "1", "s"},
+        {"9lives", "1", "s"},
+        {"k", "1", "no-header"},
+        {"k", "1", " s"},
+        {"k", "1\r\nold = 2", "s"},
+        {"k", "1\n[t]", "t"},
+        {"k", std::string(63990, 'v'), "s"},
+    };
+    const auto file = TIniFile::Open("a.ini", true, false);
+    for (const auto& c : cases) {
+        PutFile("a.ini", text);
+        EXPECT_FALSE(file->WriteString(c.key, c.value, c.section)) << c.key << c.section;
+        EXPECT_EQ(FileBytes("a.ini"), text);
+    }
+
+    // The text ends at a NUL byte, so a new section must come in front of it.
+    PutFile("a.ini", std::string("old = 1\r\n\0[t]\r\n", 15));
+    EXPECT_TRUE(file->WriteString("k", "2", "t"));
+    EXPECT_EQ(file->ReadString("k", "t"), "2");
+    EXPECT_EQ(file->ReadString("old", ""), "1");
+}
+
 TEST_F(IniFile, AStrayTokenIsReportedAndReadingGoesOn)
 {
     PutFile("a.ini", "12\nkey=1");
