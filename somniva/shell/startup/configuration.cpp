@@ -1,5 +1,6 @@
 #include "somniva/shell/startup/configuration.h"
 
+#include "platform/dos/paths.h"
 #include "somniva/shell/startup/console_texts.h"
 #include "somniva/shell/startup/first_run_setup.h"
 #include "somniva/shell/startup/graphics_setup.h"
@@ -43,6 +44,20 @@ std::string DirectoryOrNone(const std::string& path)
     return path.empty() ? path : AddBackslash(path);
 }
 
+// A directory that is not given is the root of the current drive, unless that is the host's root:
+// a search there would walk every file system of the host and take the files of other people's
+// recordings of the same name, and new files would go there. The current directory stands in.
+std::string DirectoryOrRoot(const std::string& path, const std::string& key)
+{
+    if (!path.empty())
+        return AddBackslash(path);
+    if (dos::HostPath("\\") != "/")
+        return "\\";
+    if (dos::HostPath(".") == "/")
+        RefuseValue(key);
+    return AddBackslash(dos::CurrentDirectory());
+}
+
 void ReadGraphics(TIniFile& file, TConfiguration& config)
 {
     const TGraphicsChoice detected = DetectGraphicsHardware();
@@ -69,7 +84,7 @@ void ReadGraphics(TIniFile& file, TConfiguration& config)
 
 void ReadDirectories(TIniFile& file, TConfiguration& config)
 {
-    config.MANPath = AddBackslash(ReadText(file, "MANPath", DirectoriesSection));
+    config.MANPath = DirectoryOrRoot(ReadText(file, "MANPath", DirectoriesSection), "MANPath");
     config.AUTOPath = DirectoryOrNone(ReadText(file, "AUTOPath"));
     if (config.AUTOPath.empty())
         config.AUTOPath = config.MANPath + "AUTO\\";
@@ -121,11 +136,13 @@ TPrinterSettings ReadPrinter(TIniFile& file)
 
 void ApplySiteSettings(TConfiguration& config)
 {
-    config.MANPath = AddBackslash(SiteIniRead(DirectoriesSection, "LocalMANdir", config.MANPath));
-    config.AUTOPath = AddBackslash(SiteIniRead(DirectoriesSection, "autodir", config.AUTOPath));
+    config.MANPath = DirectoryOrRoot(SiteIniRead(DirectoriesSection, "LocalMANdir", config.MANPath),
+                                     "LocalMANdir");
+    config.AUTOPath =
+        DirectoryOrRoot(SiteIniRead(DirectoriesSection, "autodir", config.AUTOPath), "autodir");
     PasswordFileName = SiteIniRead("tiw", "passwordfile", PasswordFileName);
-    config.DataBasePath =
-        AddBackslash(SiteIniRead(ProgramSection, "databasedir", config.DataBasePath));
+    config.DataBasePath = DirectoryOrRoot(
+        SiteIniRead(ProgramSection, "databasedir", config.DataBasePath), "databasedir");
     config.BMPPath = DirectoryOrNone(SiteIniRead(ProgramSection, "bmpdir", config.BMPPath));
 }
 

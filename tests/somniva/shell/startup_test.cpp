@@ -1,4 +1,5 @@
 #include "platform/dos/files.h"
+#include "platform/dos/paths.h"
 #include "platform/host/process.h"
 #include "platform/pc/machine.h"
 #include "platform/pc/vbe_bios.h"
@@ -13,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <regex>
 #include <unistd.h>
 
 namespace somniva {
@@ -21,6 +23,7 @@ namespace {
 using fixtures::FileBytes;
 using fixtures::PutFile;
 using fixtures::PutRecording;
+using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -87,6 +90,43 @@ TEST_F(StartUp, TheConfigurationHasDefaultsAndYieldsToTheSharedFileAndTheSite)
     EXPECT_EQ(Config.AUTOPath, "D:\\X\\");
     EXPECT_EQ(Config.DataBasePath, "L:\\DB\\");
     EXPECT_EQ(PasswordFileName, "L:\\SITE.PWD");
+}
+
+// A search of the host's root would take other people's files of the same name, and scoring would
+// write there.
+TEST_F(StartUp, ADirectoryThatIsNotGivenIsNeverTheHostsRoot)
+{
+    fixtures::PutScorings(Box.Path("../elsewhere/night.man"), Night, {});
+    const std::string here = dos::CurrentDirectory() + "\\";
+    const std::string withoutManPath =
+        std::regex_replace(fixtures::StandardConfiguration, std::regex("MANPath = .*\r\n"), "");
+    for (const std::string manPath : {"", "MANPath =  \r\n"}) {
+        PutFile("SOMNIVA.CFG", withoutManPath + manPath);
+        Visit();
+        EXPECT_THAT(found, Each(Not(HasSubstr("elsewhere"))));
+        EXPECT_EQ(Config.MANPath, here);
+        EXPECT_EQ(Config.AUTOPath, here + "AUTO\\");
+    }
+    AddWindow();
+    StartScoring(kbF5, "7").Type("2").Press(kbAltX);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_TRUE(std::filesystem::exists(Box.Path("night.MAN")));
+
+    PutFile("site/applic/programs.ini", "[directories]\r\nautodir =\r\n");
+    Box.SetEnv("DOS_DRIVE_L", Box.Path("site"));
+    Visit();
+    EXPECT_EQ(Config.AUTOPath, here);
+    EXPECT_EQ(Config.DataBasePath, here);
+
+    // Started in the host's root, there is nothing to stand in for it.
+    std::filesystem::rename("SOMNIVA.CFG", dos::HostPath("C:\\PROGRAM.CFG").value());
+    const auto startInRoot = [this] {
+        std::filesystem::current_path("/");
+        dos::ResetCurrentDirectory();
+        Run({"night", Box.Path("data")});
+    };
+    EXPECT_EXIT((dup2(STDERR_FILENO, STDOUT_FILENO), startInRoot()), testing::ExitedWithCode(1),
+                "Program error: CFG file error. Invalid value for MANPath");
 }
 
 TEST_F(StartUp, AnInvalidSettingIsFatal)
