@@ -6,6 +6,7 @@
 #include "install/surroundings.h"
 #include "install/views.h"
 #include "platform/dos/program.h"
+#include "platform/dos/windows_directory.h"
 #include "platform/textui/terminal_display.h"
 #include "release/release_info.h"
 
@@ -46,7 +47,7 @@ int InstallerMain()
 {
     RefuseWindowsDosBox();
     InstallSettings settings{.Source = DirectoryOfPath(dos::ProgramPath()),
-                             .Windows = FindWindowsDir()};
+                             .Windows = dos::FindWindowsDir()};
     textui::TerminalDisplay display;
     InstallApp application(display, settings);
     application.Run();

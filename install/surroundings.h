@@ -9,9 +9,6 @@ namespace install {
 // Up to the last backslash and without it; empty when there is none.
 std::string DirectoryOfPath(std::string_view path);
 
-// The first directory on the PATH that holds WIN.COM; empty when none does.
-std::string FindWindowsDir();
-
 // Ends the program with a message and exit code 1 under Windows 3, which on the machine that a
 // resident program left running means: while the screen saver runs.
 void RefuseWindowsDosBox();

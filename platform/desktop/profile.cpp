@@ -3,13 +3,13 @@
 #include "platform/dos/file_replacement.h"
 #include "platform/dos/files.h"
 #include "platform/dos/paths.h"
+#include "platform/dos/windows_directory.h"
 
 #include <algorithm>
 
 namespace desktop {
 namespace {
 
-constexpr std::string_view WindowsDirectory = "C:\\WINDOWS";
 constexpr unsigned OwnerOnly = 0600;
 
 std::string_view Bare(std::string_view text)
@@ -74,11 +74,22 @@ void Put(std::string& text, std::string_view section, const ProfileEntry& entry)
     text.insert(at, added + std::string(entry.Key) + '=' + value + lineEnd);
 }
 
+std::string WindowsDirectory()
+{
+    std::string directory = dos::FindWindowsDir();
+    return directory.empty() ? std::string(dos::UsualWindowsDirectory) : directory;
+}
+
+std::string InDirectory(const std::string& directory, std::string_view fileName)
+{
+    return directory + '\\' + std::string(fileName);
+}
+
 } // namespace
 
 std::string InWindowsDirectory(std::string_view fileName)
 {
-    return std::string(WindowsDirectory) + '\\' + std::string(fileName);
+    return InDirectory(WindowsDirectory(), fileName);
 }
 
 std::optional<std::string> ProfileSection::Read(std::string_view key) const
@@ -93,7 +104,7 @@ std::optional<std::string> ProfileSection::Read(std::string_view key) const
 
 dos::Error ProfileSection::Write(const std::vector<ProfileEntry>& entries) const
 {
-    const std::string path = InWindowsDirectory(File);
+    const std::string directory = WindowsDirectory(), path = InDirectory(directory, File);
     const auto old = dos::ReadFile(path);
     if (!old && dos::FindEntry(path))
         return dos::Error::DiskRead; // its lines would be lost
@@ -101,7 +112,7 @@ dos::Error ProfileSection::Write(const std::vector<ProfileEntry>& entries) const
     for (const ProfileEntry& entry : entries)
         Put(text, Name, entry);
 
-    (void)dos::MakeDirectory(WindowsDirectory); // a failure that matters shows in the next line
+    (void)dos::MakeDirectory(directory); // a failure that matters shows in the next line
     return dos::ReplaceFile(path, text,
                             {.Permissions = Private ? std::optional(OwnerOnly) : std::nullopt});
 }

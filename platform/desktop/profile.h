@@ -11,6 +11,7 @@
 
 namespace desktop {
 
+// In the first directory on the PATH that holds WIN.COM, else in C:\WINDOWS.
 std::string InWindowsDirectory(std::string_view fileName);
 
 struct ProfileEntry {

@@ -1,6 +1,7 @@
 #include "platform/dos/program.h"
 
 #include "platform/dos/paths.h"
+#include "platform/dos/windows_directory.h"
 #include "platform/host/process.h"
 
 #include <cstdio>
@@ -42,7 +43,7 @@ std::string ProgramPath()
 std::optional<std::string> GetEnv(const std::string& name)
 {
     if (name == "PATH")
-        return host::GetSetting("DOS_PATH").value_or("C:\\WINDOWS");
+        return host::GetSetting("DOS_PATH").value_or(std::string(UsualWindowsDirectory));
     return host::GetSetting(name);
 }
 

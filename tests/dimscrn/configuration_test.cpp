@@ -58,6 +58,35 @@ TEST_F(Configuration, TheBoxesEnableTheirControlsAndCancelWritesNothing)
     EXPECT_FALSE(dos::FindEntry(ControlIni));
 }
 
+TEST_F(Configuration, EveryFileIsInTheWindowsDirectoryOfThePath)
+{
+    sandbox.SetEnv("DOS_PATH", "C:\\DOS;C:\\WIN31;C:\\WINDOWS");
+    const std::string windows = "C:\\WIN31\\";
+    for (const auto& [name, text] : {std::pair{"WIN.COM", ""},
+                                     {"WIN.INI", "[windows]\r\n"},
+                                     {"SYSTEM.INI", "[boot]\r\n"},
+                                     {"DORMIVID.HLP", "Read me"}})
+        fixtures::PutFile(windows + name, text);
+    fixtures::PutFile(windows + "CONTROL.INI", SectionLine + "Delay=7 8 9\r\n");
+    const auto files = [](const std::string& directory) {
+        return FileBytes(directory + "WIN.INI") + FileBytes(directory + "SYSTEM.INI");
+    };
+    const std::string untouched = files("C:\\WINDOWS\\");
+
+    user.Expect("7 min\n8 min\n9 min").Click(Help).Expect("Read me").Press(Key::Enter);
+    user.Click(Protected).Click(IdOk);
+    Configure();
+    EXPECT_EQ(FileBytes(windows + "CONTROL.INI"), SectionLine + "Delay=7 8 9\r\nPWProtected=1\r\n");
+
+    supported.reset();
+    user.Press(Key::Esc);
+    EXPECT_EQ(Start(), -1);
+    EXPECT_EQ(files(windows),
+              "[windows]\r\nScreenSaveActive=0\r\n[boot]\r\nSCRNSAVE.EXE=(None)\r\n");
+    EXPECT_EQ(files("C:\\WINDOWS\\"), untouched);
+    EXPECT_FALSE(dos::FindEntry(ControlIni));
+}
+
 TEST_F(Configuration, ACardWithoutStandbyStoresNone)
 {
     supported = 6;

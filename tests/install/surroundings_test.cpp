@@ -8,21 +8,6 @@
 namespace install {
 namespace {
 
-TEST(Surroundings, WindowsIsTheFirstDirectoryOnThePathWithWinCom)
-{
-    fixtures::Sandbox sandbox;
-    sandbox.SetEnv("DOS_PATH", "c:\\somniva;;Q:\\none;c:\\windows");
-    EXPECT_EQ(FindWindowsDir(), "C:\\WINDOWS");
-    sandbox.SetEnv("DOS_PATH", "c:\\somniva");
-    EXPECT_EQ(FindWindowsDir(), "");
-
-    std::filesystem::create_directories("WIN");
-    std::filesystem::create_directories("win");
-    fixtures::PutFile("win/win.com", "");
-    sandbox.SetEnv("DOS_PATH", "win");
-    EXPECT_EQ(FindWindowsDir(), "win");
-}
-
 TEST(SurroundingsDeathTest, OnlyWindows3IsRefused)
 {
     fixtures::Sandbox sandbox;

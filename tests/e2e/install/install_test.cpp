@@ -76,6 +76,38 @@ TEST_F(Install, ASecondRunAddsNoLinesTheSaversRunAndUnderThemItRefuses)
     EXPECT_EQ(third.Output, "This program cannot be run in a Windows DOS box\n");
 }
 
+TEST_F(Install, TheWindowsSaverAndItsSettingsLiveInTheWindowsDirectoryOnThePath)
+{
+    sandbox.SetEnv("DOS_PATH", "C:\\DOS;C:\\WIN31");
+    for (const auto& [name, text] :
+         {std::pair{"WIN.COM", ""}, {"WIN.INI", "[windows]\r\n"}, {"SYSTEM.INI", "[boot]\r\n"}})
+        PutFile(std::string("C:\\WIN31\\") + name, text);
+    const auto usualFiles = [] {
+        return FileBytes("C:\\WINDOWS\\WIN.INI") + FileBytes("C:\\WINDOWS\\SYSTEM.INI");
+    };
+    const std::string untouched = usualFiles();
+    {
+        const Terminal terminal(sandbox, installer);
+        AcceptTheDefaults(terminal);
+        ConfirmSuccess(terminal);
+    }
+    EXPECT_EQ(usualFiles(), untouched);
+    EXPECT_FALSE(dos::FindEntry("C:\\WINDOWS\\DORMIVID.SCR"));
+    EXPECT_EQ(FileBytes("C:\\WIN31\\WIN.INI") + FileBytes("C:\\WIN31\\SYSTEM.INI"),
+              "[windows]\r\nScreenSaveTimeOut=600\r\nScreenSaveActive=1\r\n"
+              "[boot]\r\nSCRNSAVE.EXE=C:\\WIN31\\DORMIVID.SCR\r\n");
+
+    const VirtualDisplay display(sandbox);
+    const ResidentSaver dosSaver({"5", "15"}, *dos::HostPath("C:\\VIDRIX51\\DORMIVID.EXE"));
+    ASSERT_EQ(dosSaver.Start().ExitCode, 0);
+    ChildProcess windowsSaver({*dos::HostPath("C:\\WIN31\\DORMIVID.SCR"), "/c"});
+    ASSERT_TRUE(display.WaitForWindow("^DORMIVID DPMS Screen Saver$"));
+    display.Press({"Return"});
+    EXPECT_EQ(windowsSaver.Wait(), 0);
+    EXPECT_THAT(FileBytes("C:\\WIN31\\CONTROL.INI"), HasSubstr("Delay=-1 0 15"));
+    EXPECT_FALSE(dos::FindEntry("C:\\WINDOWS\\CONTROL.INI"));
+}
+
 TEST_F(Install, AMissingArchiveGivesOneErrorBoxAndLeavesTheStartUpFiles)
 {
     fs::remove("package/DOS.002");

@@ -38,6 +38,29 @@ TEST(Profile, WritingKeepsEveryOtherLine)
     }
 }
 
+TEST(Profile, TheFilesAreInTheWindowsDirectoryOnThePathElseInTheUsualOne)
+{
+    fixtures::Sandbox sandbox;
+    PutFile("C:\\WIN31\\WIN.COM", "");
+    const struct {
+        std::optional<std::string> Path;
+        std::string Directory;
+    } cases[] = {
+        {std::nullopt, "C:\\WINDOWS"},
+        {"C:\\DOS;c:\\win31;C:\\WINDOWS", "C:\\WIN31"},
+        {"C:\\DOS", "C:\\WINDOWS"},
+    };
+    for (const auto& c : cases) {
+        sandbox.SetEnv("DOS_PATH", c.Path);
+        const std::string file = c.Directory + "\\TEST.INI";
+        EXPECT_EQ(desktop::InWindowsDirectory("TEST.INI"), file);
+        ASSERT_EQ(Section.Write({{"Key", c.Directory}}), dos::Error::None);
+        EXPECT_EQ(FileBytes(file), "[Mine]\r\nKey=" + c.Directory + "\r\n");
+        EXPECT_EQ(Section.Read("Key"), c.Directory);
+        ASSERT_EQ(dos::DeleteFile(file), dos::Error::None);
+    }
+}
+
 TEST(Profile, AnyLineComesBackAsItWasWritten)
 {
     const fixtures::Sandbox sandbox;

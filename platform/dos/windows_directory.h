@@ -1,0 +1,18 @@
+// Where Windows lives: the directory that the installer puts the Windows saver and its entries
+// into, and where that saver keeps its settings.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dos {
+
+// What DOS_PATH holds when it is not set.
+inline constexpr std::string_view UsualWindowsDirectory = "C:\\WINDOWS";
+
+// The first directory on the PATH that holds WIN.COM, in upper case where the host has no other
+// directory of that spelling; empty when none does. A program that runs under Windows takes
+// UsualWindowsDirectory then; the installer offers no Windows saver.
+std::string FindWindowsDir();
+
+} // namespace dos
