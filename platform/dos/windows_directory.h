@@ -10,9 +10,9 @@ namespace dos {
 // What DOS_PATH holds when it is not set.
 inline constexpr std::string_view UsualWindowsDirectory = "C:\\WINDOWS";
 
-// The first directory on the PATH that holds WIN.COM, in upper case where the host has no other
-// directory of that spelling; empty when none does. A program that runs under Windows takes
-// UsualWindowsDirectory then; the installer offers no Windows saver.
+// The first directory on the PATH that holds WIN.COM, in upper case unless that spelling names
+// another host directory; empty when none does. A program that runs under Windows then takes
+// UsualWindowsDirectory, and the installer offers no Windows saver.
 std::string FindWindowsDir();
 
 } // namespace dos
