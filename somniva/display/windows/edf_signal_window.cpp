@@ -96,7 +96,9 @@ bool TEdfSignalWindow::FetchRecord(TEdfTrace& trace, std::int32_t record)
 
 void TEdfSignalWindow::ProcessDeferred()
 {
-    // In each round every trace draws one record and asks for its next.
+    // In each round every trace draws one record and asks for its next. An Esc after any record,
+    // the last one too, ends the page and is used up. Other keys stay in the keyboard: a lost one
+    // would shift every stage that was typed ahead.
     std::vector<TPositionItem> round;
     while (!deferred.empty()) {
         round.swap(deferred);
@@ -104,10 +106,11 @@ void TEdfSignalWindow::ProcessDeferred()
         for (const auto [trace, record] : round) {
             if (FetchRecord(*trace, record))
                 trace->ContinuePage();
+            if (input::TakeKey(kbEsc)) {
+                deferred.clear();
+                return;
+            }
         }
-        // Other keys stay in the keyboard: a lost one would shift every stage that was typed ahead.
-        if (!deferred.empty() && input::TakeKey(kbEsc))
-            deferred.clear();
     }
 }
 

@@ -154,6 +154,36 @@ TEST_F(EdfTrace, EscAbandonsThePageAndNoOtherKeyIsLost)
     EXPECT_EQ(typed, "abcdefghijklmn");
 }
 
+// An Esc that the drawing takes is gone, so it cannot open the menu when the page is done.
+TEST_F(EdfTrace, EscIsLookedForAfterEveryRecordUpToTheLast)
+{
+    recording.Signals = {{"ramp", 10, SampleNumber}};
+    OpenSignals();
+    const TEdfTrace& first = AddTrace({1}, 50);
+    const TEdfTrace& second = AddTrace({1}, 150);
+
+    Display(0, 1);
+    screen.Press(kbEsc).TypeAhead();
+    signals->DrawAll();
+    EXPECT_EQ(DrawnValues(first), Counting(0, 10));
+    EXPECT_THAT(DrawnValues(second), testing::IsEmpty());
+    EXPECT_FALSE(EventPending());
+
+    // Pressed while the page's last record is read.
+    Display(1, 4);
+    int reads = 0;
+    host::SetFileFault([&](host::FileOperation operation, auto&) {
+        if (operation == host::FileOperation::Read && ++reads == 3)
+            input::DeliverKey(kbEsc);
+        return 0;
+    });
+    signals->DrawAll();
+    EXPECT_EQ(reads, 3);
+    EXPECT_EQ(DrawnValues(first), Counting(10, 30));
+    EXPECT_EQ(DrawnValues(second), Counting(10, 20));
+    EXPECT_FALSE(EventPending());
+}
+
 TEST_F(EdfTrace, FiltersChangeOnlyTheirOwnTraceAndOnlyWhileTheyAreOn)
 {
     recording.Signals = {{"A", 10, Constant(-40)}};
