@@ -16,6 +16,8 @@
 #include "somniva/support/texts.h"
 #include "somniva/toolkit/message_box.h"
 
+#include <algorithm>
+
 namespace somniva {
 namespace {
 
@@ -102,8 +104,10 @@ TReportInfo ReportInfoOf(const TAnalysisWindow& window)
             .RecordingFiles = dos::FromUtf8(UpperCase(dos::SplitPath(file.FileName()).Name)) + ".*",
             .RecordingStart = file.StartDateTime(),
             .RecordingSeconds = Trunc(file.TotalSeconds()),
-            .PeriodStart = Trunc(window.StartSeconds),
-            .PeriodEnd = Trunc(window.EndSeconds)};
+            // The window shows time before the file's start when it follows a file that starts
+            // earlier.
+            .PeriodStart = std::max(Trunc(window.StartSeconds), 0),
+            .PeriodEnd = std::max(Trunc(window.EndSeconds), 0)};
 }
 
 std::optional<TSleepReport> ReportOf(const TAnalysisWindow& window, TAttendance attendance)

@@ -42,17 +42,22 @@ private:
         const TStageBlock* stages = Block()->As<TStageBlock>();
         if (!stages)
             return;
-        const int first = std::max(Trunc(Owner().StartSeconds), 0) / EpochSeconds;
-        const int end = (Trunc(Owner().EndSeconds) - 1) / EpochSeconds + 1;
+        // A window that follows an earlier file can show a time before the event file's start.
+        const auto epochOf = [](int second) {
+            return (second < 0 ? second - EpochSeconds + 1 : second) / EpochSeconds;
+        };
+        const int first = epochOf(Trunc(Owner().StartSeconds));
+        const int end = epochOf(Trunc(Owner().EndSeconds) - 1) + 1;
         const auto columnOf = [&](int epoch) {
             return Owner().DataLeft +
                    Round(Extended(epoch - first) * ColumnCount() / (end - first));
         };
 
         graphics::Canvas& screen = Screen();
-        screen.MoveTo(Owner().DataLeft, RowOf(stages->StageOf(first)));
+        const int from = std::max(first, 0);
+        screen.MoveTo(columnOf(from), RowOf(stages->StageOf(from)));
         const int last = std::min(end, stages->EpochCount());
-        for (int epoch = first; epoch < last;) {
+        for (int epoch = from; epoch < last;) {
             const TSleepStage stage = stages->StageOf(epoch);
             screen.LineTo(columnOf(epoch), RowOf(stage));
             while (epoch < last && stages->StageOf(epoch) == stage)

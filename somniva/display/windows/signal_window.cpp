@@ -421,7 +421,8 @@ bool TSignalWindow::Load(dos::TextReader& file)
     const auto readY = [&] { return ReadFraction(file, GetMaxY(), 0, 10); };
     const TRect bounds{readX(), readY(), readX(), readY()};
     const int left = readX(), right = readX();
-    const Extended start = ReadRealIn(file, 0, LatestSecond);
+    // Before 0 when the window followed a file that starts earlier.
+    const Extended start = ReadRealIn(file, -LatestSecond, LatestSecond);
     const Extended end = ReadRealIn(file, start, LatestSecond);
     file.SkipLine();
     if (bounds.Empty() || left > right)

@@ -1,7 +1,5 @@
 #include "somniva/shell/timing/synchronisation.h"
 
-#include "somniva/shell/scoring/scoring_mode.h"
-
 #include <algorithm>
 
 namespace somniva {
@@ -12,13 +10,14 @@ namespace {
 
 void MoveIfChanged(TSignalWindow& window, Extended start, Extended length, FilterState filters)
 {
-    const Extended first = std::max(Round(start), 0);
+    const Extended first = Round(start);
     const Extended last = first + PageLength(Round(length));
     if (first != window.StartSeconds || last != window.EndSeconds)
         ShowPeriod(window, first, last, filters);
 }
 
-// The upper window moves no further than it must to stay within the margins.
+// The upper window moves no further than it must to stay within the margins. It may so show a time
+// before its file's start, when it follows a file that started earlier.
 void FollowLower(TSignalWindow& upper, const TSignalWindow& lower, TSyncEntry entry,
                  FilterState filters)
 {
@@ -42,7 +41,8 @@ void FollowUpper(TSignalWindow& lower, const TSignalWindow& upper, TSyncEntry en
         start = upperStart - margin;
     else if (upperStart < start + margin)
         start = upperEnd + margin - length;
-    MoveIfChanged(lower, std::min(start, lower.LengthSeconds - length), length, filters);
+    MoveIfChanged(lower, std::max<Extended>(std::min(start, lower.LengthSeconds - length), 0),
+                  length, filters);
 }
 
 void SynchroniseFractionally(FilterState filters)
@@ -56,15 +56,14 @@ void SynchroniseFractionally(FilterState filters)
     DrawSyncMarkers();
 }
 
-// The same seconds after each file's own start. A scorer, though, judges one moment by all windows.
+// The same moment of the night in every window, whether or not a scoring is in progress: a scorer
+// judges one moment by all of them. A file that starts later shows nothing before its start.
 void SynchroniseToSameTiming(FilterState filters)
 {
     for (const auto& window : WindowList) {
         if (window.get() == ActiveWindow)
             continue;
-        Extended start = ActiveWindow->StartSeconds;
-        if (ScoringMode() != ekNone)
-            start = std::max<Extended>(window->TimeFrom(*ActiveWindow, start), 0);
+        const Extended start = window->TimeFrom(*ActiveWindow, ActiveWindow->StartSeconds);
         ShowPeriod(*window, start, start + ActiveWindow->Span(), filters);
     }
 }

@@ -103,6 +103,12 @@ TEST_F(EdfTrace, APageHoldsExactlyItsSamplesAndStopsWhereTheFileEnds)
     signals->DrawAll();
     signals->Redraw();
     EXPECT_THAT(DrawnValues(trace), testing::IsEmpty());
+
+    // A window that follows a file which started earlier.
+    Display(-15, 15);
+    signals->DrawAll();
+    EXPECT_EQ(DrawnValues(trace), Counting(0, 50));
+    EXPECT_NEAR(trace.DrawBuffer()->Entries.front().X, 323, 1);
 }
 
 TEST_F(EdfTrace, ARecordThatCannotBeReadEndsThePage)

@@ -7,11 +7,12 @@ namespace {
 class EventTrace : public WindowsTest {
 protected:
     // A strip from row 40 to row 76, with 600 columns for the first `seconds`.
-    TEventTrace& Draw(const night::Scoring& scoring, TEventKind kind, int seconds)
+    TEventTrace& Draw(const night::Scoring& scoring, TEventKind kind, int seconds, int from = 0)
     {
         OpenEvents({scoring});
         events->SetBounds(0, 300, 639, 479, false);
         events->SetMargins(20, 619);
+        events->StartSeconds = from;
         events->EndSeconds = seconds;
         TEventTrace& trace = events->InsertTrace(NewEventTrace(*events, kind));
         EXPECT_TRUE(trace.Link(kind, scoring.Label));
@@ -46,6 +47,15 @@ TEST_F(EventTrace, TheHypnogramIsAStepLineWithThickRem)
     trace.DrawLegend();
     EXPECT_TRUE(screen.Shows("HYP: JONES"));
     EXPECT_FALSE(screen.Shows("JONES u"));
+}
+
+// As when the window follows a file that starts before the event file.
+TEST_F(EventTrace, TheHypnogramBeginsAtTheEventFilesStart)
+{
+    Draw({"JONES using SOMNIVA", TStageBlock("WWRR2?")}, ekStages, 90, -90);
+    EXPECT_EQ(Ink(150), std::tuple(0, 0, 0));
+    EXPECT_EQ(Ink(350), std::tuple(52, 52, 1));
+    EXPECT_EQ(Ink(550), std::tuple(55, 57, 3));
 }
 
 TEST_F(EventTrace, ApneasAreStrokesByKindAndDuration)
