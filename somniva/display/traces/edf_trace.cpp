@@ -224,6 +224,11 @@ void TEdfTrace::DrawAll()
     ReplayDrawBuffer(*drawn, Position(), Scale);
 }
 
+TRowSpan TEdfTrace::Claim() const
+{
+    return SignalLegendRows(*this);
+}
+
 void TEdfTrace::DrawLegend()
 {
     if (!HasOptions(loShowLabel))

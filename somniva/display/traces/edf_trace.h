@@ -27,6 +27,7 @@ public:
     float RawToPhys(double raw) const;
     std::int32_t PhysToRaw(float value) const;
 
+    TRowSpan Claim() const override;
     int ValueToY(float value) const override;
     float YToValue(int y) const override;
     void ChangeScale(float step) override;

@@ -78,6 +78,13 @@ void TEventTrace::DrawRefLines() const
     DrawLineAcross(Bottom());
 }
 
+TRowSpan TEventTrace::Claim() const
+{
+    const ScopedSettings settings;
+    Screen().SetTextStyle(graphics::Font::Small, LabelTextSize);
+    return {Position() - Headroom(), Bottom() + CharCellHeight() + 2};
+}
+
 int TEventTrace::Height() const
 {
     return ValueToY(Scale);

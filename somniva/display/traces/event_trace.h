@@ -35,6 +35,8 @@ public:
 
     // The rows above the strip that its legend takes.
     virtual int Headroom() const { return 0; }
+    // The strip, the rows above it and the name under it.
+    TRowSpan Claim() const override;
 
     void DrawData() override;
     void DrawLegend() override;

@@ -20,10 +20,12 @@ void DrawBar(const TTrace& trace)
     Screen().Line(5, trace.UpperY, 5, trace.LowerY);
 }
 
-// The answer is the width that they take.
-int DrawValues(const TTrace& trace)
+struct TValueTops {
+    int Upper, Lower;
+};
+
+TValueTops ValueTops(const TTrace& trace)
 {
-    graphics::Canvas& screen = Screen();
     const int height = CharCellHeight();
     int upperTop = trace.UpperY, lowerTop = trace.LowerY - height;
     // Beside a short bar they reach beyond its ends.
@@ -31,6 +33,15 @@ int DrawValues(const TTrace& trace)
         lowerTop = MiddleRow(trace) + 1;
         upperTop = lowerTop - height - 1;
     }
+    return {upperTop, lowerTop};
+}
+
+// The answer is the width that they take.
+int DrawValues(const TTrace& trace)
+{
+    graphics::Canvas& screen = Screen();
+    const int height = CharCellHeight();
+    const auto [upperTop, lowerTop] = ValueTops(trace);
 
     const auto draw = [&](const std::string& value, int tickRow, int top) {
         const std::string text = TrimRight(value + " " + trace.UnitText);
@@ -59,6 +70,11 @@ bool NameFitsBetweenValues(const TTrace& trace)
     return rows >= 3 * CharCellHeight() + 2 || -rows >= CharCellHeight() + 2;
 }
 
+void SetLegendFont(const TTrace& trace)
+{
+    Screen().SetTextStyle(graphics::Font::Small, trace.LabelTextSize);
+}
+
 void DrawName(const std::string& name, int column, int middle)
 {
     const int half = CharCellHeight() / 2;
@@ -73,7 +89,7 @@ void DrawSignalLegend(const TTrace& trace, const std::string& name)
     const WindowDrawing drawing(trace.Owner(), WindowDrawing::InnerRectangle);
     Screen().SetColor(trace.IsActiveTrace() ? trace.ActiveLabelColor : trace.LabelColor);
     Screen().SetFillColor(trace.LabelBackColor);
-    Screen().SetTextStyle(graphics::Font::Small, trace.LabelTextSize);
+    SetLegendFont(trace);
 
     const auto shows = [&](TLabelOptions mask) {
         return trace.Calibrated && trace.HasOptions(mask);
@@ -89,6 +105,28 @@ void DrawSignalLegend(const TTrace& trace, const std::string& name)
         DrawName(name, TextColumn, MiddleRow(trace));
     else
         DrawName(" " + name, TextColumn + valuesWidth + 1, MiddleRow(trace));
+}
+
+TRowSpan SignalLegendRows(const TTrace& trace)
+{
+    const ScopedSettings settings;
+    SetLegendFont(trace);
+    const int height = CharCellHeight();
+    const int middle = MiddleRow(trace);
+    TRowSpan rows{middle - height / 2 - 2, middle + height / 2 + 1};
+    const auto include = [&](int top, int bottom) {
+        rows.Top = std::min(rows.Top, top);
+        rows.Bottom = std::max(rows.Bottom, bottom);
+    };
+    if (trace.Calibrated && trace.HasOptions(loCalibBar)) {
+        include(std::min(trace.UpperY, trace.LowerY) - 1, std::max(trace.UpperY, trace.LowerY) + 1);
+        if (trace.HasOptions(loCalibValues)) {
+            const auto [upperTop, lowerTop] = ValueTops(trace);
+            include(upperTop - 2, upperTop + height);
+            include(lowerTop - 2, lowerTop + height);
+        }
+    }
+    return rows;
 }
 
 } // namespace somniva

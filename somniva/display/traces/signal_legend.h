@@ -8,5 +8,7 @@ namespace somniva {
 
 // As much of it as the trace's label options ask for.
 void DrawSignalLegend(const TTrace& trace, const std::string& name);
+// The rows that it takes, or would take with its name shown.
+TRowSpan SignalLegendRows(const TTrace& trace);
 
 } // namespace somniva

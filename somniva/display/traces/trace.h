@@ -24,6 +24,16 @@ inline constexpr TLabelOptions loRefLines = 32;
 
 inline constexpr int UserLabelLength = 80;
 
+// Rows of a window's inner rectangle, both included.
+struct TRowSpan {
+    int Top = 0, Bottom = 0;
+
+    bool Overlaps(const TRowSpan& other) const
+    {
+        return Top <= other.Bottom && other.Top <= Bottom;
+    }
+};
+
 class TTrace {
 public:
     TTrace(const TTrace&) = delete;
@@ -40,6 +50,10 @@ public:
     // The label moves along and the window's list stays in order. Nothing is drawn.
     void SetPosition(int y);
     virtual void ChangeScale(float step);
+
+    // The rows that the trace claims: its legend, and the strip of an event trace. Traces whose
+    // claims overlap are in each other's way.
+    virtual TRowSpan Claim() const { return {position, position}; }
 
     virtual int ValueToY(float value) const = 0;
     virtual float YToValue(int y) const = 0;

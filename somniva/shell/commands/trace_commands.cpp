@@ -57,6 +57,125 @@ void PutSpectrumAtRight(TEdfTrace& trace, int highestTop)
     spectrum.SetScale(spectrum.GetScale());
 }
 
+// A trace for each event of the file, numbered from 1.
+struct TNewStrip {
+    int Event;
+    std::unique_ptr<TEventTrace> Trace;
+};
+
+// What a trace claims above and below its position.
+struct TStripRows {
+    int Above, Below;
+};
+
+TStripRows ReachOf(const TTrace& trace)
+{
+    const TRowSpan claim = trace.Claim();
+    return {trace.Position() - claim.Top, claim.Bottom - trace.Position()};
+}
+
+// The rows that the strips need when each stands in the middle of its band of equal ones, among
+// `count` bands.
+int BandRows(const std::vector<TNewStrip>& strips, int count)
+{
+    int reach = 0;
+    for (const TNewStrip& strip : strips) {
+        const TStripRows rows = ReachOf(*strip.Trace);
+        reach = std::max({reach, rows.Above, rows.Below});
+    }
+    // With a row for each rounding.
+    return count * (2 * reach + 2);
+}
+
+// The rows that the strips need one right under the other.
+int StackedRows(const std::vector<TNewStrip>& strips)
+{
+    int rows = 1;
+    for (const TNewStrip& strip : strips) {
+        const TStripRows reach = ReachOf(*strip.Trace);
+        rows += reach.Above + reach.Below + 1;
+    }
+    return rows;
+}
+
+// The least inner height at which the window's traces, moved along as a resizing moves them,
+// keep out of each other's way and inside the window. Never more than the window has.
+int InnerRowsForTraces(const TSignalWindow& window)
+{
+    const int height = InnerHeight(window);
+    const TTraceList& traces = window.TraceList();
+    double least = 0;
+    for (std::size_t i = 0; i < traces.size(); ++i) {
+        const int position = traces[i]->Position();
+        const TStripRows reach = ReachOf(*traces[i]);
+        if (position > 0 && position < height) {
+            least = std::max(least, 1.0 * (reach.Above + 1) * height / position);
+            least = std::max(least, 1.0 * (reach.Below + 1) * height / (height - position));
+        }
+        if (i + 1 < traces.size()) {
+            const int gap = traces[i + 1]->Position() - position;
+            const int claimed = reach.Below + ReachOf(*traces[i + 1]).Above + 2;
+            if (gap > 0)
+                least = std::max(least, 1.0 * claimed * height / gap);
+        }
+    }
+    return std::min(height, static_cast<int>(std::ceil(least)));
+}
+
+int WindowHeight(const TSignalWindow& window)
+{
+    return window.Y2 - window.Y1 + 1;
+}
+
+// The rows that a window can give up while its traces keep the room that they need.
+int SpareRowsOf(const TSignalWindow& window)
+{
+    const int frame = WindowHeight(window) - InnerHeight(window);
+    return std::max(
+        WindowHeight(window) - std::max(window.MinHeight(), InnerRowsForTraces(window) + frame), 0);
+}
+
+// What the other windows can give up.
+int SpareRows(const TSignalWindow& grown)
+{
+    int spare = 0;
+    for (const auto& window : WindowList)
+        spare += window.get() == &grown ? 0 : SpareRowsOf(*window);
+    return spare;
+}
+
+// The other windows give up the rows in proportion to what they can spare; their traces move along.
+// Those of the grown window stay where they are.
+void GrowWindow(TSignalWindow& grown, int rows)
+{
+    const int spare = SpareRows(grown);
+    if (rows <= 0 || spare <= 0)
+        return;
+    std::vector<int> heights;
+    int left = rows;
+    for (const auto& window : WindowList) {
+        const int given = window.get() == &grown ? 0 : SpareRowsOf(*window) * rows / spare;
+        heights.push_back(WindowHeight(*window) - given);
+        left -= given;
+    }
+    for (int i = 0; i < WindowList.Count() && left > 0; ++i) {
+        if (&WindowList[i] == &grown)
+            continue;
+        const int more =
+            std::min(left, heights[i] - WindowHeight(WindowList[i]) + SpareRowsOf(WindowList[i]));
+        heights[i] -= more;
+        left -= more;
+    }
+
+    int top = WindowList[0].Y1;
+    for (int i = 0; i < WindowList.Count(); ++i) {
+        TSignalWindow& window = WindowList[i];
+        const int height = heights[i] + (&window == &grown ? rows - left : 0);
+        window.SetBounds(window.X1, top, window.X2, top + height - 1, &window != &grown);
+        top += height;
+    }
+}
+
 void AddAllEdfSignals(TEdfSignalWindow& window)
 {
     const int count = window.File().GetCount();
@@ -144,21 +263,40 @@ void AddNewSignal()
 void AddAllEventSignals(TAnalysisWindow& window)
 {
     const int count = window.EventFile().GetCount();
-    // A strip begins in the middle of its band and has its name under it.
-    const int strip = Round(NewEventTrace(window, ekStages)->Scale) + CharCellHeight() + 2;
-    const bool roomy = InnerHeight(window) >= 2 * strip * count;
+    std::vector<TNewStrip> strips;
     for (int event = 1; event <= count; ++event) {
         const auto head = window.EventFile().ReadItemHeader(event);
         if (!IsOfferedKind(head->Type))
             continue;
         auto trace = OpenEventTrace(window, event, head->Label);
         if (!trace)
-            return;
-        if (roomy)
-            trace->SetPosition(MiddleOfBand(window, event, count));
-        else
-            window.PlaceBelowOthers(*trace);
-        window.InsertTrace(std::move(trace));
+            break; // those made so far are added
+        strips.push_back({event, std::move(trace)});
+    }
+    if (strips.empty())
+        return;
+
+    // The new traces go under those that the window shows already.
+    int free = 0;
+    for (const auto& trace : window.TraceList())
+        free = std::max(free, trace->Claim().Bottom + 1);
+    const int bands = BandRows(strips, count), stacked = StackedRows(strips);
+    const int spare = SpareRows(window);
+    const int room = InnerHeight(window) - free;
+    const bool banded = bands <= room + spare;
+    GrowWindow(window, std::min(std::max((banded ? bands : stacked) - room, 0), spare));
+
+    const int rows = InnerHeight(window) - free;
+    int next = free;
+    for (TNewStrip& strip : strips) {
+        const TStripRows reach = ReachOf(*strip.Trace);
+        if (banded) {
+            strip.Trace->SetPosition(free + Round(Extended(rows) * (strip.Event - 0.5) / count));
+        } else {
+            strip.Trace->SetPosition(next + reach.Above);
+            next += reach.Above + reach.Below + 1;
+        }
+        window.InsertTrace(std::move(strip.Trace));
     }
 }
 
@@ -166,7 +304,7 @@ void AddAllFileSignals()
 {
     if (!ActiveWindow)
         return;
-    const int bottom = ActiveWindow->Y2;
+    const int top = ActiveWindow->Y1, bottom = ActiveWindow->Y2;
     if (TEdfSignalWindow* window = ActiveEdfWindow())
         AddAllEdfSignals(*window);
     else
@@ -174,7 +312,7 @@ void AddAllFileSignals()
 
     if (!ActiveTrace() && !ActiveWindow->TraceList().empty())
         ActiveWindow->ActiveTrace = ActiveWindow->TraceList().front().get();
-    if (ActiveWindow->Y2 != bottom)
+    if (ActiveWindow->Y1 != top || ActiveWindow->Y2 != bottom)
         LayoutWindows(ActiveWindow);
     else
         ShowChange(*ActiveWindow);

@@ -127,6 +127,39 @@ TEST_F(TraceCommands, ALowAnalysisWindowGrowsToHoldAllEvents)
     RunToEnd();
 }
 
+TEST_F(TraceCommands, AddingAllEventsToAFullScreenLeavesEveryTraceClearOfTheOthers)
+{
+    std::vector<night::Scoring> scorings;
+    for (const char* scorer : {"Scorer_1", "Scorer_2", "Scorer_3", "Scorer_4"}) {
+        scorings.push_back({std::string(scorer) + " using SOMNIVA", TStageBlock("W12")});
+        scorings.push_back(
+            {std::string(scorer) + " using SOMNIVA", TApneaBlock{{40, 12, akCentral}}});
+    }
+    PutScorings(scorings);
+    ShowAllSignals();
+    StartScoring(kbF6, "1").Press(kbPgDn);
+    Command(cmAddAllSignals).Then([] {
+        ASSERT_EQ(EventWindow()->TraceList().size(), 9u);
+        for (const auto& window : WindowList) {
+            const TTraceList& traces = window->TraceList();
+            for (std::size_t i = 1; i < traces.size(); ++i)
+                EXPECT_FALSE(traces[i - 1]->Claim().Overlaps(traces[i]->Claim()))
+                    << Trim(traces[i]->Name) << traces[i]->Position() << " in " << window->Name;
+        }
+        // The signals above kept their room and their labels.
+        const TSignalWindow& signals = WindowList[0];
+        const TTraceList& traces = signals.TraceList();
+        EXPECT_GE(traces.front()->Claim().Top, 0);
+        EXPECT_LE(traces.back()->Claim().Bottom, signals.Inner.Y2 - signals.Inner.Y1);
+        for (std::size_t i = 1; i < traces.size(); ++i)
+            EXPECT_LT(traces[i - 1]->LowerY, traces[i]->UpperY);
+        // The first new trace stands under the scoring.
+        EXPECT_GT(EventWindow()->TraceList()[1]->Claim().Top,
+                  EventWindow()->ScoringTrace()->Claim().Bottom);
+    });
+    RunToEnd();
+}
+
 TEST_F(TraceCommands, AFileWithoutEventsHasNothingToOffer)
 {
     PutScorings({});
