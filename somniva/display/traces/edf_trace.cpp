@@ -308,6 +308,7 @@ bool TEdfTrace::LoadComponents(dos::TextReader& file)
 
 bool TEdfTrace::LoadFilters(dos::TextReader& file)
 {
+    leftOutFilters = false;
     for (int code = file.ReadInteger(); code != EndOfFilters; code = file.ReadInteger()) {
         std::optional<TFilterPair> filter = TFilterPair::FromCode(code);
         if (!filter || !file.Ok())
@@ -318,8 +319,10 @@ bool TEdfTrace::LoadFilters(dos::TextReader& file)
         // The layout may have been made for a recording with another sample frequency. A filter
         // that is beyond the reach of this one would act on other frequencies than it shows.
         const float madeFor = std::exchange(params[fpSampleFrequency], SampleFrequency);
-        if (madeFor != SampleFrequency && filter->Check(params) != 0)
+        if (madeFor != SampleFrequency && filter->Check(params) != 0) {
+            leftOutFilters = true;
             continue;
+        }
         filter->SetParams(params);
         Filters.push_back(std::move(*filter));
     }

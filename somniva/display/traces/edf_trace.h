@@ -50,7 +50,10 @@ public:
     void ResetFilters();
 
     bool HasSource() const override { return !components.empty(); }
+    // A filter of the layout file that does not suit the trace's sample frequency is left out; the
+    // caller, which reads the layout as a whole, says so.
     [[nodiscard]] bool Load(dos::TextReader& file) override;
+    bool LeftOutFilters() const { return leftOutFilters; }
     void Store(dos::TextWriter& file) const override;
 
     TSpectrumView Spectrum;
@@ -91,6 +94,7 @@ private:
     std::int32_t currentRecord = 0;
     int recordOffset = 0;
     bool statsOn = false;
+    bool leftOutFilters = false; // by the last Load
 };
 
 } // namespace somniva

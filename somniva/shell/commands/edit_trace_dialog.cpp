@@ -157,8 +157,7 @@ void RetuneFilters(TEdfTrace& trace)
     const bool allKept = kept.size() == trace.Filters.size();
     trace.Filters = std::move(kept);
     if (!allKept)
-        ShowMessage(" Warning ", "/cFilters that do not suit the sample-frequency/n"
-                                 "/cof this signal have been removed");
+        WarnOfUnsuitedFilters();
 }
 
 } // namespace

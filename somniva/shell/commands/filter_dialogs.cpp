@@ -5,6 +5,7 @@
 #include "somniva/support/screen/drawing.h"
 #include "somniva/support/texts.h"
 #include "somniva/toolkit/creators.h"
+#include "somniva/toolkit/message_box.h"
 
 namespace somniva {
 namespace {
@@ -108,6 +109,12 @@ int ReadParams(const TFilterPair& pair, std::span<TDlgLabeledLine* const> fields
 }
 
 } // namespace
+
+void WarnOfUnsuitedFilters()
+{
+    ShowMessage(" Warning ", "/cFilters that do not suit the sample-frequency/n"
+                             "/cof this signal have been removed");
+}
 
 void EditFiltersDialog(TEdfTrace& trace, float sampleFrequency)
 {

@@ -10,4 +10,7 @@ namespace somniva {
 void EditFiltersDialog(TEdfTrace& trace, float sampleFrequency);
 bool FilterParamsDialog(TFilterPair& pair, float sampleFrequency);
 
+// Says that a trace has lost filters that do not suit its new sample frequency.
+void WarnOfUnsuitedFilters();
+
 } // namespace somniva

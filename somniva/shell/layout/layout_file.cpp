@@ -2,6 +2,7 @@
 
 #include "platform/dos/file_replacement.h"
 #include "platform/dos/files.h"
+#include "somniva/shell/commands/filter_dialogs.h"
 #include "somniva/shell/layout/activation.h"
 #include "somniva/shell/layout/screen_layout.h"
 #include "somniva/shell/scoring/scoring_mode.h"
@@ -25,7 +26,16 @@ struct TLayout {
     TSyncSettings Sync;
     TWindowList Windows;
     bool WindowLeftOut = false;
+    bool FiltersLeftOut = false; // that did not suit the sample frequency of their trace
 };
+
+bool LeftOutFilters(const TSignalWindow& window)
+{
+    return std::ranges::any_of(window.TraceList(), [](const auto& trace) {
+        const auto* signals = dynamic_cast<const TEdfTrace*>(trace.get());
+        return signals && signals->LeftOutFilters();
+    });
+}
 
 void StoreHeading(dos::TextWriter& file)
 {
@@ -88,7 +98,7 @@ const std::string* FileOfSection(const std::string& line, const std::string& sto
     return first;
 }
 
-bool LoadWindow(dos::TextReader& file, const std::string& name, TWindowList& windows)
+bool LoadWindow(dos::TextReader& file, const std::string& name, TLayout& layout)
 {
     auto window = OpenSignalWindow(name, WindowAreaTop());
     if (!window) {
@@ -97,6 +107,7 @@ bool LoadWindow(dos::TextReader& file, const std::string& name, TWindowList& win
     }
     if (!window->Load(file))
         return false;
+    layout.FiltersLeftOut = layout.FiltersLeftOut || LeftOutFilters(*window);
 
     if (!window->TraceList().empty())
         window->ActiveTrace = window->TraceList().front().get();
@@ -104,7 +115,7 @@ bool LoadWindow(dos::TextReader& file, const std::string& name, TWindowList& win
         window->StartSeconds = 0;
         window->EndSeconds = std::max(Recording.Duration, 1);
     }
-    windows.Insert(std::move(window));
+    layout.Windows.Insert(std::move(window));
     return true;
 }
 
@@ -131,7 +142,7 @@ std::optional<TLayout> LoadLayout(const std::string& fileName)
             layout.WindowLeftOut = true;
             continue;
         }
-        if (!LoadWindow(file, *name, layout.Windows))
+        if (!LoadWindow(file, *name, layout))
             return std::nullopt;
     }
     return file.Ok() ? std::optional(std::move(layout)) : std::nullopt;
@@ -167,8 +178,13 @@ void ReadLayoutFile(const std::string& fileName)
         ShowMessage(" PAR file error ",
                     "Unable to read PAR file./n/nPossible errors are:/n - not enough memory/n"
                     " - disk read error/n - incompatible file types/n");
-    else if (!layout->Windows.Empty())
+    else if (!layout->Windows.Empty()) {
+        const bool filtersLeftOut = layout->FiltersLeftOut;
         ShowLayout(std::move(*layout));
+        // Once for the whole layout, over the screen that it has made.
+        if (filtersLeftOut)
+            WarnOfUnsuitedFilters();
+    }
 }
 
 bool WriteLayoutFile(const std::string& fileName)

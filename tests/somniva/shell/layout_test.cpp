@@ -174,6 +174,33 @@ TEST_F(Layout, BorrowingKeepsEveryScoringWhetherTheFileCanBeReadOrNot)
     EXPECT_THAT(stagesOf("Scorer_12"), StartsWith(" 44RR "));
 }
 
+TEST_F(Layout, OneWarningSaysThatFiltersWhichDoNotSuitTheSignalsWereLeftOut)
+{
+    const std::string sound = MakeLayout();
+    // Low-pass filters at 400 Hz and 2 Hz for recordings of 1000 Hz and 200 Hz, on every trace.
+    const std::string filtered = std::regex_replace(sound, std::regex(" 0\r\n-1\r\n"),
+                                                    " 0\r\n1 1000 1 400\r\n1 200 1 2\r\n-1\r\n");
+    ASSERT_NE(filtered, sound);
+    const auto expectNoWarning = [this] {
+        EXPECT_FALSE(User.Shows("do not suit"));
+        for (const auto& trace : WindowList[0].TraceList()) {
+            const auto& filters = static_cast<const TEdfTrace&>(*trace).Filters;
+            ASSERT_EQ(filters.size(), 1u);
+            EXPECT_EQ(filters[0].GetParams()[fpSampleFrequency], trace->SampleFrequency);
+        }
+    };
+
+    Borrow(filtered).Expect("Filters that do not suit the sample-frequency").Press(kbEnter);
+    User.Then(expectNoWarning);
+    Borrow(sound).Then([this] { EXPECT_FALSE(User.Shows("do not suit")); }).Press(kbAltX);
+    ASSERT_EQ(Run(), 0);
+
+    PutFile(ParFile, filtered);
+    User.Expect("Filters that do not suit the sample-frequency").Press(kbEnter);
+    User.Then(expectNoWarning).Press(kbAltX);
+    EXPECT_EQ(Run(), 0);
+}
+
 TEST_F(Layout, WindowsWithOneTopEdgeAreAllKeptAndStacked)
 {
     AddWindow();

@@ -92,6 +92,7 @@ TEST_F(FilterCommands, ALayoutBringsOnlyTheFiltersThatSuitASlowerRecording)
 
     Night.Signals.front().SamplesPerRecord = 64;
     fixtures::PutRecording(EdfFile, Night);
+    User.Expect("Filters that do not suit the sample-frequency").Press(kbEnter);
     ExpectChain({ftHighPass});
     RunToEnd();
 }
