@@ -32,11 +32,21 @@ bool IsSignalCount(int count)
     return count >= 1 && count <= MaxEdfSignals;
 }
 
+bool HasStart(const TEdfMainHeader& header)
+{
+    return IsShortDateStr(header.StartDateText) && IsTimeStr(header.StartTimeText);
+}
+
+// But for the start, which is checked apart.
+bool IsSoundApartFromStart(const TEdfMainHeader& header, int headerBytes)
+{
+    return IsNumber(header.Version, 0) && IsNumber(header.HeaderBytesText, headerBytes) &&
+           IsRecordDuration(header.RecordDurationText);
+}
+
 bool IsSound(const TEdfMainHeader& header, int headerBytes)
 {
-    return IsNumber(header.Version, 0) && IsShortDateStr(header.StartDateText) &&
-           IsTimeStr(header.StartTimeText) && IsNumber(header.HeaderBytesText, headerBytes) &&
-           IsRecordDuration(header.RecordDurationText);
+    return IsSoundApartFromStart(header, headerBytes) && HasStart(header);
 }
 
 // Empty when a signal's number of samples is none.
@@ -70,6 +80,16 @@ std::unique_ptr<TEdfFile> TEdfFile::Open(const std::string& name, std::string* c
         return nullptr;
     std::unique_ptr<TEdfFile> file(new TEdfFile(name, std::move(stream)));
     return file->ReadHeader() && file->CheckFormat(complaint) ? std::move(file) : nullptr;
+}
+
+bool TEdfFile::LacksOnlyAStart(const std::string& name)
+{
+    auto stream = FileExists(name) ? dos::FileStream::Open(name, host::OpenMode::Read) : nullptr;
+    if (!stream)
+        return false;
+    TEdfFile file(name, std::move(stream));
+    return file.ReadHeader() && !SampleOffsets(file.signals).empty() &&
+           IsSoundApartFromStart(file.header, file.GetHeaderBytes()) && !HasStart(file.header);
 }
 
 std::unique_ptr<TEdfFile> TEdfFile::Create(const std::string& name, int signalCount)

@@ -20,6 +20,8 @@ public:
     // `complaint` gets a text only when it is a true EDF file beyond the program's limits.
     static std::unique_ptr<TEdfFile> Open(const std::string& name,
                                           std::string* complaint = nullptr);
+    // True for a file that Open refuses only for a start date or time that is no date or time.
+    static bool LacksOnlyAStart(const std::string& name);
     // A new file, never over an existing one. Its writer calls WriteHeader, then WriteItemHeader
     // for each signal, which completes the header, and then fills RecordBuffer and calls
     // WriteRecord for each record.

@@ -50,19 +50,38 @@ TFileList FindCandidates()
     return candidates;
 }
 
+void ReportLeftOut(const std::string& name, const char* reason)
+{
+    Output.WriteLine(dos::FromUtf8(dos::ExpandPath(name)) + ": not used, " + reason);
+}
+
+// A file without a start or a length would leave the others no period at all.
+bool CoversAPeriod(const THeaderFile& file)
+{
+    if (file.TotalSeconds() >= 1)
+        return true;
+    ReportLeftOut(file.FileName(), "it lasts less than a second");
+    return false;
+}
+
 // Recordings come before event files. Those of all patients lie in one directory, so one that
 // merely has the same name must not say whose recording this is.
-std::vector<std::shared_ptr<THeaderFile>> OpenCandidates()
+std::vector<std::shared_ptr<THeaderFile>> OpenCandidates(bool& startless)
 {
     std::vector<std::shared_ptr<THeaderFile>> files;
     for (const std::string& name : FindCandidates()) {
+        if (HasExt(name, ".PAR"))
+            continue;
         std::string complaint;
-        const auto file = HasExt(name, ".PAR") ? nullptr : OpenHeaderFile(name, &complaint);
+        const auto file = OpenHeaderFile(name, &complaint);
         if (!complaint.empty())
             FatalError(complaint);
-        // A file without a start or a length would leave the others no period at all.
-        if (file && file->StartDateTime() != TDateTime{} && file->TotalSeconds() >= 1)
+        if (file && CoversAPeriod(*file)) {
             files.push_back(file);
+        } else if (!file && TEdfFile::LacksOnlyAStart(name)) {
+            ReportLeftOut(name, "it has no valid start date and time");
+            startless = true;
+        }
     }
     std::ranges::stable_partition(
         files, [](const auto& file) { return dynamic_cast<TEdfFile*>(file.get()) != nullptr; });
@@ -115,10 +134,13 @@ bool SearchFiles()
         return false;
     }
 
-    for (const auto& file : OpenCandidates()) {
+    bool startless = false;
+    for (const auto& file : OpenCandidates(startless)) {
         if (MergeRecordingFile(*file))
             FoundFiles.Insert(file->FileName());
     }
+    if (FoundFiles.Empty() && startless)
+        Output.WriteLine("Unable to get startdate and/or time from file(s)");
     return !FoundFiles.Empty();
 }
 

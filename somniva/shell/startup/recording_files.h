@@ -19,7 +19,8 @@ extern TRecordingInfo Recording;
 extern std::string ManFileName;
 
 // Fills FoundFiles and Recording from the command line's directories and the configured ones.
-// False when no file was accepted.
+// False when no file was accepted. The console names each file of the recording that is left out
+// and says why.
 bool SearchFiles();
 // False for a file of another night, which is none of the recording's whatever its name.
 bool OverlapsRecording(const THeaderFile& file);

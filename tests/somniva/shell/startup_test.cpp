@@ -183,6 +183,24 @@ TEST_F(StartUp, TheSearchKeepsThePatientsSoundFilesAndTheirCommonPeriod)
     EXPECT_EQ(Recording.Duration, 5400);
 }
 
+TEST_F(StartUp, AFileWithoutAStartOrAPeriodIsNamedWithItsReason)
+{
+    night::Recording empty = Night;
+    empty.Records = 0;
+    PutRecording("data/night.edf", empty);
+    PutRecording("data/night.e02", Night);
+    PutFile("data/night.e02", FileBytes("data/night.e02").replace(168, 8, "31.02.23"));
+    const std::string console = RunToExit(5);
+    EXPECT_THAT(console, HasSubstr("night.e02: not used, it has no valid start date and time\n"));
+    EXPECT_THAT(console, HasSubstr("night.edf: not used, it lasts less than a second\n"));
+    EXPECT_THAT(console, HasSubstr("\nUnable to get startdate and/or time from file(s)\n"
+                                   "No night EDF or .MAN files available\n"));
+
+    PutRecording("data/night.e02", empty);
+    EXPECT_THAT(RunToExit(5), HasSubstr("night.edf: not used, it lasts less than a second\n"
+                                        "No night EDF or .MAN files available\n"));
+}
+
 TEST_F(StartUp, TheEventFileIsInOrBelowItsDirectoryButNeverAnAutomaticAnalysis)
 {
     const std::pair<std::string, std::string> cases[] = {
