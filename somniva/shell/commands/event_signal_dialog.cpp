@@ -14,6 +14,9 @@ namespace {
 constexpr const char* EventKindNames[] = {" R&K stages   ", " Apnea scoring", " PMLS scoring ",
                                           " Annotation   "};
 
+// Within the dialog's frame. A label as long as an event file holds takes two lines.
+constexpr std::size_t CurrentLineLength = 52;
+
 struct TOfferedEvent {
     int Number;
     TEventKind Kind;
@@ -50,16 +53,31 @@ const TOfferedEvent* ChooseEvent(const std::vector<TOfferedEvent>& events,
     std::vector<std::string> items;
     for (const auto& [number, kind, label] : events)
         items.push_back(IntToStr(number, 3) + EventText(kind, label));
-    const std::string currentText = current && IsOfferedKind(current->EventKind())
-                                        ? EventText(current->EventKind(), current->EventLabel)
-                                        : "None";
+    // The whole label, on as many lines as it takes.
+    const std::string currentText =
+        current && IsOfferedKind(current->EventKind())
+            ? TrimRight(std::string(EventKindNames[current->EventKind() - 1]) + " by " +
+                        current->EventLabel)
+            : "None";
 
     const TCellGrid at{.Leading = 2};
     const auto dialog = NewCentredDialog(Cells(54, 22), " Edit event signal ");
     dialog->Add(NewStaticText(at(1, 2), "Available event-signals:"));
     const auto& list = dialog->Add(NewListBox(at(1, 3), 50, 5, items));
     dialog->Add(NewStaticText(at(1, 10), "Current event-signal:"));
-    dialog->Add(NewStaticText(at(1, 11), currentText));
+    std::string_view rest = currentText;
+    for (int row = 11; row < 13 && !rest.empty(); ++row) {
+        // Broken at a blank where there is one.
+        std::size_t length = rest.size();
+        if (length > CurrentLineLength) {
+            const std::size_t blank = rest.rfind(' ', CurrentLineLength);
+            length = blank == rest.npos || blank == 0 ? CurrentLineLength : blank;
+        }
+        dialog->Add(NewStaticText(at(1, row), rest.substr(0, length)));
+        rest.remove_prefix(length);
+        if (rest.starts_with(' '))
+            rest.remove_prefix(1);
+    }
     dialog->Add(NewOkButton(at(15, 14)));
     dialog->Add(NewCancelButton(at(30, 14)));
     return dialog->RunUntilAccepted() ? &events[list.Choice() - 1] : nullptr;

@@ -87,7 +87,7 @@ private:
 
     const float sampleFrequency;
     const std::unique_ptr<TDlgWindow> dialog = NewCentredDialog(Cells(64, 24), " Edit filters ");
-    TDlgListBox& types = dialog->Add(NewListBox(Cells(1, 2), 38, 11, TypeItems()));
+    TDlgListBox& types = dialog->Add(NewListBox(Cells(2, 2), 37, 11, TypeItems()));
     TDlgButton& add = dialog->Add(NewButton(Cells(42, 5), " Add\x1A", cmFilterAdd, kbAltA));
     TDlgButton& remove = dialog->Add(NewButton(Cells(42, 9), "\033Del ", cmFilterRemove, kbDel));
     TDlgListBox& chain = dialog->Add(NewListBox(Cells(50, 2), 10, 9, {}));

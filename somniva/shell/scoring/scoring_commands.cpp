@@ -48,8 +48,10 @@ bool ConfirmRemoval(const TAnalysisWindow& window, const TAnnotationBlock* marke
 
 void RemoveEventsInRange(TEventBlock& block, Extended from, Extended to)
 {
+    // An event without duration counts when it starts right at the beginning.
     const auto overlaps = [&](const TTimedItem& item) {
-        return from < to && item.Time() < to && item.Time() + item.Duration() > from;
+        return from < to && item.Time() < to &&
+               (item.Time() >= from || item.Time() + item.Duration() > from);
     };
     if (auto* apneas = block.As<TApneaBlock>())
         apneas->DeleteIf(overlaps);

@@ -79,6 +79,8 @@ int SaveScreenArea(int x1, int y1, int x2, int y2)
                           std::clamp(x2, 0, screen.X2), std::clamp(y2, 0, screen.Y2));
     TBlockStore& store = StoreFor(area);
     const int stripHeight = MaxStripBytes / area.Width();
+    if (stripHeight == 0)
+        return NoScreenArea; // not even one row fits into a strip
 
     int first = NoScreenArea;
     int* link = &first;

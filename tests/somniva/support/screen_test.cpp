@@ -107,6 +107,13 @@ TEST_F(SaveUnder, RestoresAreasOfAnySizeAndReusesTheirHandles)
     EXPECT_EQ(Screen().GetViewport(), Screen().FullViewport());
 }
 
+TEST_F(SaveUnder, SavesNothingOfRowsTooWideForAStrip)
+{
+    Screen() = graphics::Canvas(70000, 2);
+    EXPECT_EQ(SaveScreenArea(0, 0, 69999, 1), NoScreenArea);
+    EXPECT_EQ(SaveScreenArea(0, 0, 65527, 1), 0);
+}
+
 TEST_F(SaveUnder, UsesASwapFileWhenMemoryIsShort)
 {
     sandbox.SetEnv("TEMP", sandbox.Path());

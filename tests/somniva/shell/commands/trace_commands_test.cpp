@@ -160,6 +160,22 @@ TEST_F(TraceCommands, AddingAllEventsToAFullScreenLeavesEveryTraceClearOfTheOthe
     RunToEnd();
 }
 
+TEST_F(TraceCommands, TheEventSignalDialogShowsTheWholeLabelOfTheCurrentOne)
+{
+    const std::string label = "Scorer_1 using SOMNIVA on the night after the first treatment";
+    PutScorings({{label, TStageBlock("W12")}, {"Scorer_2 using SOMNIVA", TStageBlock("W")}});
+    AddWindow(ManFile);
+    Command(cmAddAllSignals).Press(kbDown);
+    Command(cmDeleteSignal);
+    Command(cmModifySignal).Expect("by Scorer_1 using SOMNIVA on the");
+    User.Expect("night after the first treatment").Then([this] {
+        const int dialogRight = (GetMaxX() + 54 * CharCellWidth()) / 2;
+        EXPECT_LT(User.Find("night after the first treatment")->X2, dialogRight);
+    });
+    User.Press(kbEsc);
+    RunToEnd();
+}
+
 TEST_F(TraceCommands, AFileWithoutEventsHasNothingToOffer)
 {
     PutScorings({});
