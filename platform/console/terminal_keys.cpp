@@ -9,11 +9,17 @@
 #include "platform/input/source.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace console {
 namespace {
 
+// The mouse driver counts text cells in pixels.
+constexpr int CellSize = 8;
+
 int waitsForEnter = 0;
+int clicksWanted = 0;
+bool leftDown = false;
 
 void Deliver(const host::KeyStroke& stroke)
 {
@@ -23,6 +29,16 @@ void Deliver(const host::KeyStroke& stroke)
     } else if (const auto word = input::KeyWordOf(stroke)) {
         input::DeliverKey(*word);
     }
+}
+
+void Deliver(const host::TerminalClick& click)
+{
+    // An up may belong to another button, or to a press from before the clicks were wanted.
+    if (clicksWanted == 0 || click.Down == leftDown)
+        return;
+    input::DeliverMouseMove(click.Column * CellSize, click.Row * CellSize);
+    leftDown = click.Down;
+    input::DeliverMouseButtons(leftDown ? input::mbLeftButton : 0);
 }
 
 void HandleEndOfInput()
@@ -46,6 +62,8 @@ public:
         const host::TerminalInput read = host::ReadTerminal(limit);
         if (const auto* stroke = std::get_if<host::KeyStroke>(&read))
             Deliver(*stroke);
+        else if (const auto* click = std::get_if<host::TerminalClick>(&read))
+            Deliver(*click);
         else if (std::holds_alternative<host::EndOfInput>(read))
             HandleEndOfInput();
     }
@@ -72,6 +90,22 @@ EnterAtEndOfInput::EnterAtEndOfInput()
 EnterAtEndOfInput::~EnterAtEndOfInput()
 {
     --waitsForEnter;
+}
+
+ClicksWanted::ClicksWanted()
+{
+    if (clicksWanted++ == 0)
+        host::ReportTerminalClicks(true);
+}
+
+ClicksWanted::~ClicksWanted()
+{
+    if (--clicksWanted > 0)
+        return;
+    host::ReportTerminalClicks(false);
+    // The terminal will not say when the button goes up.
+    if (std::exchange(leftDown, false))
+        input::DeliverMouseButtons(0);
 }
 
 } // namespace console

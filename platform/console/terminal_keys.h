@@ -18,4 +18,15 @@ public:
     ~EnterAtEndOfInput();
 };
 
+// While one of these lives, a click in a terminal that reports the mouse reaches the program as the
+// mouse's left button, in a text cell. The terminal is asked for reports only meanwhile, and stops
+// sending them on every way out. Clicks in input from a pipe or a file count as well.
+class ClicksWanted {
+public:
+    ClicksWanted();
+    ClicksWanted(const ClicksWanted&) = delete;
+    ClicksWanted& operator=(const ClicksWanted&) = delete;
+    ~ClicksWanted();
+};
+
 } // namespace console

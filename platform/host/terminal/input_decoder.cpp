@@ -82,6 +82,21 @@ TerminalInput InputOfSequence(const std::string& parameters, char final)
     return {};
 }
 
+// Esc, "[", "M" and three bytes, each 32 more than a number: the button (3 when any is let go) and
+// the column and row, counted from 1. Terminals that cannot send the longer form send this one.
+std::optional<DecodedInput> DecodeShortMouseReport(std::string_view bytes)
+{
+    constexpr std::size_t Length = 6;
+    if (bytes.size() < Length)
+        return std::nullopt;
+    const auto number = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]) - 32; };
+    const int button = number(3);
+    if (button != 0 && button != 3)
+        return DecodedInput{{}, Length};
+    return DecodedInput{
+        TerminalClick{std::max(number(4) - 1, 0), std::max(number(5) - 1, 0), button == 0}, Length};
+}
+
 // Esc, "[" or "O", parameters and a final character.
 std::optional<DecodedInput> DecodeSequence(std::string_view bytes)
 {
@@ -103,6 +118,8 @@ std::optional<DecodedInput> DecodeInput(std::string_view bytes)
         return DecodeCharacter(bytes);
 
     const char second = bytes[1];
+    if (bytes.substr(0, 3) == "\x1B[M")
+        return DecodeShortMouseReport(bytes);
     if (second == '[' || second == 'O')
         return DecodeSequence(bytes);
     if (second > ' ' && second <= '~')

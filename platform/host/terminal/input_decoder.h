@@ -10,11 +10,13 @@
 
 namespace host {
 
-// What makes a terminal send clicks, and stop again.
+// What makes a terminal send clicks, and stop again. One that does not know the second part sends
+// its reports in the short form.
 inline constexpr std::string_view ReportClicks = "\x1B[?1000h\x1B[?1006h";
 inline constexpr std::string_view ReportNoClicks = "\x1B[?1006l\x1B[?1000l";
 
-// The left button going down or up, on a cell counted from 0.
+// The left button going down or up, on a cell counted from 0. A report in the short form does not
+// say which button went up.
 struct TerminalClick {
     int Column = 0, Row = 0;
     bool Down = false;

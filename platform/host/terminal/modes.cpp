@@ -1,5 +1,6 @@
 #include "platform/host/terminal/modes.h"
 
+#include "platform/host/terminal/input_decoder.h"
 #include "platform/host/terminal/output.h"
 
 #include <cerrno>
@@ -7,6 +8,7 @@
 #include <string>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace host {
 namespace {
@@ -14,6 +16,7 @@ namespace {
 volatile std::sig_atomic_t taken = 0;
 termios userModes;
 std::string undoSequence;
+bool clicksWanted = false;
 
 constexpr int Interruptions[] = {SIGTSTP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL};
 struct sigaction previousActions[NSIG];
@@ -25,6 +28,12 @@ void ReleaseAndPassOn(int signal)
     ReleaseTerminal();
     raise(signal);
     errno = savedError;
+}
+
+void StartClickReports()
+{
+    if (TerminalReportsMouse())
+        ChangeTerminal(ReportClicks, ReportNoClicks);
 }
 
 } // namespace
@@ -58,6 +67,8 @@ bool TakeTerminal()
     modes.c_cc[VMIN] = 1;
     modes.c_cc[VTIME] = 0;
     tcsetattr(STDIN_FILENO, TCSANOW, &modes);
+    if (clicksWanted)
+        StartClickReports();
     return true;
 }
 
@@ -73,6 +84,16 @@ void ChangeTerminal(std::string_view sequence, std::string_view undo)
     if (undoSequence.find(undo) == std::string::npos)
         undoSequence.insert(0, undo);
     WriteOutput(sequence);
+}
+
+void ReportTerminalClicks(bool wanted)
+{
+    if (std::exchange(clicksWanted, wanted) == wanted || !taken)
+        return;
+    if (wanted)
+        StartClickReports();
+    else if (TerminalReportsMouse())
+        WriteOutput(ReportNoClicks);
 }
 
 // Runs in a signal handler too.

@@ -18,4 +18,8 @@ void ChangeTerminal(std::string_view sequence, std::string_view undo);
 
 void ReleaseTerminal();
 
+// While they are wanted, a terminal that can report mouse clicks does so whenever it is taken.
+// Giving it back ends the reports.
+void ReportTerminalClicks(bool wanted);
+
 } // namespace host

@@ -3,6 +3,7 @@
 #include "platform/host/process.h"
 
 #include <cstdio>
+#include <string_view>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
@@ -56,6 +57,19 @@ bool OutputIsTerminal()
 {
     static const bool loaded = LoadTerminal();
     return loaded;
+}
+
+bool TerminalReportsMouse()
+{
+    // Terminals that report the mouse announce the key that its reports begin with.
+    static const bool reports = [] {
+        if (!OutputIsTerminal())
+            return false;
+        const char* prefix = tigetstr("kmous");
+        return prefix && prefix != reinterpret_cast<char*>(-1) &&
+               std::string_view(prefix).starts_with("\x1B[");
+    }();
+    return reports;
 }
 
 TerminalSize SizeOfTerminal()

@@ -9,6 +9,8 @@ namespace host {
 
 // False when the output is redirected or the terminal cannot place its cursor.
 bool OutputIsTerminal();
+// Whether the terminal says that it reports mouse buttons.
+bool TerminalReportsMouse();
 
 struct TerminalSize {
     int Columns = 80, Rows = 25;

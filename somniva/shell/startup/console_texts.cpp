@@ -65,6 +65,7 @@ void WaitForConfirm(std::string_view prompt)
         Output.WriteLine(prompt);
 
     const console::EnterAtEndOfInput enterIsEnough;
+    const console::ClicksWanted clicksToo;
     TInputEvent event;
     while (!event.IsKey(kbEnter) && !event.IsPress(mbLeftButton))
         event = NextEvent();

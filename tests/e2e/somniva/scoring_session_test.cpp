@@ -227,12 +227,14 @@ TEST_F(RealSomniva, AFirstRunAsksInTheTerminalAndEveryOfferedAnswerWorks)
         {"(5) file SOMNPRN.###", {"5"}},
         {"(2) Landscape", {"1"}},
         {"Password file does not exist!", {"Enter"}},
-        {"Found 1 file(s)", {"Enter"}},
     };
     for (const auto& [text, keys] : dialogue) {
         ASSERT_TRUE(terminal.WaitFor(text));
         terminal.Press(keys);
     }
+    ASSERT_TRUE(terminal.WaitFor("Found 1 file(s)"));
+    ASSERT_TRUE(terminal.ReportsMouse(true));
+    terminal.Click(30, 12);
     TakeWindow();
     display.Press({"alt+x"});
     EXPECT_EQ(terminal.Wait(), 0);

@@ -41,10 +41,36 @@ TEST(InputDecoder, AKeyIsKnownAtItsLastByteAndTakesNothingOfTheNext)
     }
 }
 
+TEST(InputDecoder, TheLeftButtonArrivesInBothFormsOfMouseReport)
+{
+    // The short form gives 32 more than the button (3: any button let go) and than the cell,
+    // counted from 1, one byte each; it may go past ASCII.
+    const struct {
+        std::string Bytes;
+        TerminalClick Click;
+    } cases[] = {
+        {"\033[<0;1;1M", {0, 0, true}},         {"\033[<0;80;25m", {79, 24, false}},
+        {"\033[<0;300;120M", {299, 119, true}}, {"\033[M !!", {0, 0, true}},
+        {"\033[M#pA", {79, 32, false}},         {"\033[M \xFF\xFF", {222, 222, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.Bytes));
+        for (std::size_t length = 0; length < c.Bytes.size(); ++length)
+            EXPECT_FALSE(DecodeInput(c.Bytes.substr(0, length)));
+        const DecodedInput decoded = DecodeInput(c.Bytes + "x").value();
+        EXPECT_EQ(decoded.Length, c.Bytes.size());
+        const auto click = std::get<TerminalClick>(decoded.Input);
+        EXPECT_EQ(std::tuple(click.Column, click.Row, click.Down),
+                  std::tuple(c.Click.Column, c.Click.Row, c.Click.Down));
+    }
+}
+
 TEST(InputDecoder, WhatIsNoKeyIsSkippedWholeAndCostsNoKey)
 {
-    // An unknown sequence, the mouse wheel, a stray byte and a character that breaks off.
-    for (const std::string bytes : {"\033[200~", "\033[<64;5;5M", "\x80", "\xE2\x82"}) {
+    // An unknown sequence, the mouse wheel, the right button, a shifted click, a stray byte and a
+    // character that breaks off.
+    for (const std::string bytes : {"\033[200~", "\033[<64;5;5M", "\033[<2;5;5M", "\033[M\"%%",
+                                    "\033[M`%%", "\033[M$%%", "\x80", "\xE2\x82"}) {
         const DecodedInput decoded = DecodeInput(bytes + "x").value();
         EXPECT_EQ(decoded.Length, bytes.size());
         EXPECT_TRUE(std::holds_alternative<std::monostate>(decoded.Input));

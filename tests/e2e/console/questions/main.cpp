@@ -2,9 +2,10 @@
 #include "platform/console/terminal_keys.h"
 #include "platform/dos/file_replacement.h"
 #include "platform/dos/program.h"
+#include "platform/input/event_reader.h"
+#include "somniva/shell/startup/console_texts.h"
 #include "somniva/support/console/line_editor.h"
 #include "somniva/support/console/text_screen.h"
-#include "somniva/support/input/events.h"
 #include "somniva/support/program_error.h"
 #include "somniva/support/support_units.h"
 #include "somniva/support/texts.h"
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     dos::StartProgram(argc, argv);
     console::UseTerminalKeys();
     InitSupportUnits();
+    input::InitEvents();
 
     ScrTextColor(14);
     ScrGotoXY(5, ScrWhereY());
@@ -29,10 +31,7 @@ int main(int argc, char** argv)
         dos::Halt(2);
     Output.WriteLine();
 
-    Output.WriteLine("Press Enter.");
-    const console::EnterAtEndOfInput enterWillDo;
-    while (!NextEvent().IsKey(kbEnter)) {
-    }
+    WaitForConfirm("Press Enter or click.");
     ScrGotoXY(1, 1);
     DefaultProgramError(true, "the end");
 }
