@@ -20,6 +20,7 @@ constexpr int TabSize = 8;
 int column = 1, row = 1;
 int lastUsedRow = 0;
 std::uint8_t textAttr = NormalAttr;
+bool (*playTones)(std::span<const host::Tone>) = nullptr;
 
 // The colours hold for this one piece of output, so no way of ending can leave them behind.
 void SendInColour(const std::string& bytes)
@@ -153,6 +154,17 @@ void ClrEol()
     // Behind a full row the terminal would take the last character with it.
     if (column <= Width())
         SendInColour(Sequence(Control::ClearToLineEnd));
+}
+
+void Bell(std::span<const host::Tone> tones)
+{
+    if (!playTones || !playTones(tones))
+        Write("\a");
+}
+
+void UseSoundDevice(bool (*play)(std::span<const host::Tone> tones))
+{
+    playTones = play;
 }
 
 void SetLargeCursor(bool large)

@@ -3,7 +3,10 @@
 // 437. Cells are counted from 1, and until the screen is cleared row 1 is the one it started on.
 #pragma once
 
+#include "platform/host/tones.h"
+
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace console {
@@ -31,5 +34,11 @@ void GotoFreeRow();
 void ClrScr();
 void ClrEol();
 void SetLargeCursor(bool large);
+
+// Rings the bell: the tones where the sound device plays them, the terminal's own bell elsewhere.
+// Returns at once.
+void Bell(std::span<const host::Tone> tones);
+// For main(): what plays tones, and answers whether it could. Without it the terminal rings.
+void UseSoundDevice(bool (*play)(std::span<const host::Tone> tones));
 
 } // namespace console

@@ -270,7 +270,9 @@ TCursorLines GetCursorShape()
 
 void Bell()
 {
-    console::Write("\a");
+    using namespace std::chrono_literals;
+    static constexpr host::Tone Tones[] = {{3000, 60ms}, {2000, 60ms}, {3000, 60ms}};
+    console::Bell(Tones);
 }
 
 char ReadKeyBlinking()
