@@ -59,6 +59,18 @@ TEST(Console, AClickContinuesAndTheMouseIsReportedOnlyWhileThePromptWaits)
     EXPECT_TRUE(terminal.IsRestored());
 }
 
+TEST(Console, WhereTheTerminalReportsNoMouseEnterStillServes)
+{
+    Sandbox sandbox;
+    const Terminal terminal(sandbox, {"env", "TERM=vt100", QUESTIONS});
+    terminal.Press({"Enter"});
+    ASSERT_TRUE(terminal.WaitFor("Press Enter or click."));
+    EXPECT_TRUE(terminal.ReportsMouse(false));
+    terminal.Press({"Enter"});
+    EXPECT_EQ(terminal.Wait(), 1);
+    EXPECT_TRUE(terminal.IsRestored());
+}
+
 TEST(Console, EveryWayOutOfThePromptEndsTheMouseReports)
 {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGSEGV, SIGABRT}) {
