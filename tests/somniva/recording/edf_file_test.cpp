@@ -5,7 +5,6 @@
 #include "tests/fixtures/recording/recording_files.h"
 #include "tests/fixtures/sandbox.h"
 
-#include <edflib.h>
 #include <gmock/gmock.h>
 
 #include <cerrno>
@@ -41,38 +40,51 @@ std::vector<T> Values(std::span<const T> span)
     return {span.begin(), span.end()};
 }
 
-TEST_F(EdfFile, ReadsWhatAnIndependentLibraryWrote)
+// The bytes are spelt out field by field here, apart from the writer that the other tests share, so
+// that a fault that the writer and the reader have in common cannot hide.
+TEST_F(EdfFile, ReadsAFileLaidOutByHand)
 {
+    const auto field = [](std::string_view text, std::size_t width) {
+        return std::string(text) + std::string(width - text.size(), ' ');
+    };
     const int rates[] = {200, 7};
     const auto sample = [](int signal, int n) { return (n * 997 + signal * 31) % 65536 - 32768; };
-    const int handle = edfopen_file_writeonly("other.edf", EDFLIB_FILETYPE_EDFPLUS, 2);
-    ASSERT_GE(handle, 0);
-    edf_set_startdatetime(handle, 1996, 2, 29, 22, 15, 7);
-    edf_set_patientname(handle, "Doe");
-    edf_set_datarecord_duration(handle, 250000);
-    for (int s = 0; s < 2; ++s) {
-        edf_set_samplefrequency(handle, s, rates[s]);
-        edf_set_label(handle, s, s ? "SaO2" : "EEG C3");
-        edf_set_physical_dimension(handle, s, s ? "%" : "uV");
-        edf_set_physical_minimum(handle, s, -250.5);
-        edf_set_physical_maximum(handle, s, 100 + s);
-        edf_set_digital_minimum(handle, s, -32768);
-        edf_set_digital_maximum(handle, s, 32767);
-        edf_set_prefilter(handle, s, "HP:0.3Hz");
-    }
+
+    std::string bytes = field("0", 8) + field("X-1234 M 01-JAN-1950 Doe", 80) +
+                        field("Startdate 29-FEB-1996 X X X", 80) + "29.02.9622.15.07" +
+                        field("768", 8) + field("", 44) + field("5", 8) + field("2.5", 8) +
+                        field("2", 4);
+    const std::string_view labels[] = {"EEG C3", "SaO2"}, units[] = {"uV", "%"};
+    const std::string_view maxima[] = {"100", "101"};
+    const auto each = [&](auto text, std::size_t width) {
+        for (int s = 0; s < 2; ++s)
+            bytes += field(text(s), width);
+    };
+    each([&](int s) { return labels[s]; }, 16);
+    each([](int) { return "AgAgCl electrode"; }, 80);
+    each([&](int s) { return units[s]; }, 8);
+    each([](int) { return "-250.5"; }, 8);
+    each([&](int s) { return maxima[s]; }, 8);
+    each([](int) { return "-32768"; }, 8);
+    each([](int) { return "32767"; }, 8);
+    each([](int) { return "HP:0.3Hz"; }, 80);
+    each([&](int s) { return std::to_string(rates[s]); }, 8);
+    each([](int) { return ""; }, 32);
+    ASSERT_EQ(bytes.size(), 768u);
     for (int record = 0; record < 5; ++record) {
         for (int s = 0; s < 2; ++s) {
-            std::vector<int> samples;
-            for (int k = 0; k < rates[s]; ++k)
-                samples.push_back(sample(s, record * rates[s] + k));
-            ASSERT_EQ(edfwrite_digital_samples(handle, samples.data()), 0);
+            for (int k = 0; k < rates[s]; ++k) {
+                const int value = sample(s, record * rates[s] + k);
+                bytes += static_cast<char>(value & 0xFF);
+                bytes += static_cast<char>((value >> 8) & 0xFF);
+            }
         }
     }
-    ASSERT_EQ(edfclose_file(handle), 0);
+    PutFile("other.edf", bytes);
 
     const auto file = TEdfFile::Open("OTHER.EDF");
     ASSERT_TRUE(file);
-    EXPECT_EQ(file->GetCount(), 3) << "the library adds a signal for its annotations";
+    EXPECT_EQ(file->GetCount(), 2);
     EXPECT_THAT(file->PatientId(), testing::HasSubstr("Doe"));
     EXPECT_EQ(file->StartDateTime().GetText(), "29.Feb.1996 22:15:07");
     EXPECT_EQ(file->GetRecordDuration(), 2.5);
