@@ -10,6 +10,9 @@
 #include "somniva/shell/scoring/scoring_mode.h"
 #include "somniva/toolkit/message_box.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace somniva {
 namespace {
 
@@ -57,10 +60,10 @@ void PutSpectrumAtRight(TEdfTrace& trace, int highestTop)
     spectrum.SetScale(spectrum.GetScale());
 }
 
-// A trace for each event of the file, numbered from 1.
-struct TNewStrip {
-    int Event;
-    std::unique_ptr<TEventTrace> Trace;
+// A trace of the analysis window and its band among all bands, numbered from 1.
+struct TStrip {
+    TEventTrace* Trace;
+    int Band;
 };
 
 // What a trace claims above and below its position.
@@ -74,12 +77,18 @@ TStripRows ReachOf(const TTrace& trace)
     return {trace.Position() - claim.Top, claim.Bottom - trace.Position()};
 }
 
+int RowsOf(const TTrace& trace)
+{
+    const TStripRows reach = ReachOf(trace);
+    return reach.Above + reach.Below + 1;
+}
+
 // The rows that the strips need when each stands in the middle of its band of equal ones, among
 // `count` bands.
-int BandRows(const std::vector<TNewStrip>& strips, int count)
+int BandRows(const std::vector<TStrip>& strips, int count)
 {
     int reach = 0;
-    for (const TNewStrip& strip : strips) {
+    for (const TStrip& strip : strips) {
         const TStripRows rows = ReachOf(*strip.Trace);
         reach = std::max({reach, rows.Above, rows.Below});
     }
@@ -88,14 +97,37 @@ int BandRows(const std::vector<TNewStrip>& strips, int count)
 }
 
 // The rows that the strips need one right under the other.
-int StackedRows(const std::vector<TNewStrip>& strips)
+int StackedRows(const std::vector<TStrip>& strips)
 {
-    int rows = 1;
-    for (const TNewStrip& strip : strips) {
-        const TStripRows reach = ReachOf(*strip.Trace);
-        rows += reach.Above + reach.Below + 1;
-    }
+    int rows = 0;
+    for (const TStrip& strip : strips)
+        rows += RowsOf(*strip.Trace);
     return rows;
+}
+
+// Every strip as high as before times one factor, so that all of them fit into `rows` one under
+// the other, as far as their legends allow: the rows above a strip and the name under it stay, and
+// a strip keeps the rows that its own calibration texts need.
+void LowerStrips(const std::vector<TStrip>& strips, int rows)
+{
+    std::vector<float> scales;
+    for (const TStrip& strip : strips)
+        scales.push_back(strip.Trace->Scale);
+    const auto scaleBy = [&](double factor) {
+        for (std::size_t i = 0; i < strips.size(); ++i) {
+            TEventTrace& trace = *strips[i].Trace;
+            const float lowest = std::max(static_cast<float>(trace.Headroom()), 1.0f);
+            trace.Scale = std::max(std::floor(scales[i] * static_cast<float>(factor)),
+                                   std::min(lowest, scales[i]));
+        }
+        return StackedRows(strips) <= rows;
+    };
+    double fits = 0, fitsNot = 1;
+    for (int step = 0; step < 20; ++step) {
+        const double factor = (fits + fitsNot) / 2;
+        (scaleBy(factor) ? fits : fitsNot) = factor;
+    }
+    scaleBy(fits);
 }
 
 // The least inner height at which the window's traces, moved along as a resizing moves them,
@@ -263,7 +295,12 @@ void AddNewSignal()
 void AddAllEventSignals(TAnalysisWindow& window)
 {
     const int count = window.EventFile().GetCount();
-    std::vector<TNewStrip> strips;
+    std::vector<std::unique_ptr<TEventTrace>> made;
+    // The traces that the window shows keep their order and take the first bands.
+    std::vector<TStrip> strips;
+    for (TEventTrace* trace : window.EventTraces())
+        strips.push_back({trace, static_cast<int>(strips.size()) + 1});
+    const int shown = static_cast<int>(strips.size());
     for (int event = 1; event <= count; ++event) {
         const auto head = window.EventFile().ReadItemHeader(event);
         if (!IsOfferedKind(head->Type))
@@ -271,33 +308,39 @@ void AddAllEventSignals(TAnalysisWindow& window)
         auto trace = OpenEventTrace(window, event, head->Label);
         if (!trace)
             break; // those made so far are added
-        strips.push_back({event, std::move(trace)});
+        strips.push_back({trace.get(), shown + event});
+        made.push_back(std::move(trace));
     }
-    if (strips.empty())
+    if (made.empty())
         return;
 
-    // The new traces go under those that the window shows already.
-    int free = 0;
-    for (const auto& trace : window.TraceList())
-        free = std::max(free, trace->Claim().Bottom + 1);
-    const int bands = BandRows(strips, count), stacked = StackedRows(strips);
-    const int spare = SpareRows(window);
-    const int room = InnerHeight(window) - free;
-    const bool banded = bands <= room + spare;
-    GrowWindow(window, std::min(std::max((banded ? bands : stacked) - room, 0), spare));
+    // All of them share the window's height, which grows as far as the other windows can spare.
+    const int bandCount = shown + count;
+    const int bands = BandRows(strips, bandCount), stacked = StackedRows(strips);
+    const int spare = SpareRows(window), room = InnerHeight(window);
+    GrowWindow(window,
+               std::min(std::max((bands <= room + spare ? bands : stacked) - room, 0), spare));
 
-    const int rows = InnerHeight(window) - free;
-    int next = free;
-    for (TNewStrip& strip : strips) {
-        const TStripRows reach = ReachOf(*strip.Trace);
-        if (banded) {
-            strip.Trace->SetPosition(free + Round(Extended(rows) * (strip.Event - 0.5) / count));
-        } else {
-            strip.Trace->SetPosition(next + reach.Above);
-            next += reach.Above + reach.Below + 1;
+    const int rows = InnerHeight(window);
+    if (bands <= rows) {
+        for (const TStrip& strip : strips)
+            strip.Trace->SetPosition(Round(Extended(rows) * (strip.Band - 0.5) / bandCount));
+    } else {
+        if (StackedRows(strips) > rows)
+            LowerStrips(strips, rows);
+        // What is left over lies evenly between them.
+        const int left = std::max(rows - StackedRows(strips), 0);
+        const int gaps = static_cast<int>(strips.size()) + 1;
+        int next = 0;
+        for (int i = 0; const TStrip& strip : strips) {
+            next += left * (i + 1) / gaps - left * i / gaps;
+            strip.Trace->SetPosition(next + ReachOf(*strip.Trace).Above);
+            next += RowsOf(*strip.Trace);
+            ++i;
         }
-        window.InsertTrace(std::move(strip.Trace));
     }
+    for (auto& trace : made)
+        window.InsertTrace(std::move(trace));
 }
 
 void AddAllFileSignals()

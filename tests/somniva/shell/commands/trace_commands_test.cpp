@@ -15,6 +15,28 @@ protected:
                      {"Scorer_1 using SOMNIVA", TApneaBlock{{40, 12.5, akCentral}}}});
     }
 
+    static void ExpectEveryTraceClearOfTheOthers()
+    {
+        for (const auto& window : WindowList) {
+            const TTraceList& traces = window->TraceList();
+            for (std::size_t i = 1; i < traces.size(); ++i)
+                EXPECT_FALSE(traces[i - 1]->Claim().Overlaps(traces[i]->Claim()))
+                    << Trim(traces[i]->Name) << traces[i]->Position() << " in " << window->Name;
+        }
+    }
+
+    // None lies beyond an edge, where nobody could see it.
+    static void ExpectEveryTraceInItsWindow()
+    {
+        for (const auto& window : WindowList) {
+            for (const auto& trace : window->TraceList()) {
+                EXPECT_GE(trace->Claim().Top, 0) << Trim(trace->Name) << " in " << window->Name;
+                EXPECT_LE(trace->Claim().Bottom, window->Inner.Y2 - window->Inner.Y1)
+                    << Trim(trace->Name) << " in " << window->Name;
+            }
+        }
+    }
+
     static std::vector<std::string> EventLabels()
     {
         std::vector<std::string> labels;
@@ -140,12 +162,7 @@ TEST_F(TraceCommands, AddingAllEventsToAFullScreenLeavesEveryTraceClearOfTheOthe
     StartScoring(kbF6, "1").Press(kbPgDn);
     Command(cmAddAllSignals).Then([] {
         ASSERT_EQ(EventWindow()->TraceList().size(), 9u);
-        for (const auto& window : WindowList) {
-            const TTraceList& traces = window->TraceList();
-            for (std::size_t i = 1; i < traces.size(); ++i)
-                EXPECT_FALSE(traces[i - 1]->Claim().Overlaps(traces[i]->Claim()))
-                    << Trim(traces[i]->Name) << traces[i]->Position() << " in " << window->Name;
-        }
+        ExpectEveryTraceClearOfTheOthers();
         // The signals above kept their room and their labels.
         const TSignalWindow& signals = WindowList[0];
         const TTraceList& traces = signals.TraceList();
@@ -156,6 +173,33 @@ TEST_F(TraceCommands, AddingAllEventsToAFullScreenLeavesEveryTraceClearOfTheOthe
         // The first new trace stands under the scoring.
         EXPECT_GT(EventWindow()->TraceList()[1]->Claim().Top,
                   EventWindow()->ScoringTrace()->Claim().Bottom);
+    });
+    RunToEnd();
+}
+
+// As on a night whose layout fills the EVENTS window with its traces.
+TEST_F(TraceCommands, AddingAllEventsToAFullWindowSharesItsHeightAmongAllTraces)
+{
+    PutScorings({{"Scorer_1 using SOMNIVA", TStageBlock("W12")},
+                 {"Scorer_1 using SOMNIVA", TApneaBlock{{40, 12, akCentral}}}});
+    ShowAllSignals();
+    AddWindow(ManFile);
+    Command(cmAddAllSignals);
+    std::vector<const TTrace*> before;
+    User.Then([&] {
+        for (const auto& trace : EventWindow()->TraceList())
+            before.push_back(trace.get());
+        ASSERT_EQ(before.size(), 2u);
+        ExpectEveryTraceInItsWindow();
+    });
+    Command(cmAddAllSignals).Then([&] {
+        const TTraceList& traces = EventWindow()->TraceList();
+        ASSERT_EQ(traces.size(), 4u);
+        ExpectEveryTraceClearOfTheOthers();
+        ExpectEveryTraceInItsWindow();
+        // Those that were there stay above the new ones, in their order.
+        for (std::size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(traces[i].get(), before[i]);
     });
     RunToEnd();
 }
