@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs those of tools/packages.txt that are missing; with --programs-only, not those that only
-# the tests need.
+# the tests need. Not as root it asks sudo, and where sudo cannot help it says what root must run.
 set -euo pipefail
+root=$(realpath "$(dirname "$0")/..")
 
 if ! command -v dpkg-query >/dev/null; then
     echo "Not a Debian system: install the equivalents of tools/packages.txt yourself." >&2
@@ -15,12 +16,34 @@ missing=()
 while read -r package; do
     status=$(dpkg-query -W -f='${db:Status-Status}\n' "$package" 2>/dev/null || true)
     grep -qx installed <<<"$status" || missing+=("$package")
-done < <(sed -n "$wanted" "$(dirname "$0")/packages.txt" | grep -vE '^(#|$)')
+done < <(sed -n "$wanted" "$root/tools/packages.txt" | grep -vE '^(#|$)')
 ((${#missing[@]})) || exit 0
 
+ask_root() {
+    echo "These packages are missing: ${missing[*]}" >&2
+    echo "Run this as root, then start again:" >&2
+    echo "    apt-get install -y --no-install-recommends ${missing[*]}" >&2
+    exit 1
+}
+
+# sudo can ask for a password only on a terminal.
 as_root=()
-((EUID == 0)) || as_root=(sudo)
-echo "Installing: ${missing[*]}" >&2
-"${as_root[@]}" apt-get update -qq >&2
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-    apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+if ((EUID == 0)); then
+    echo "Installing: ${missing[*]}" >&2
+elif command -v sudo >/dev/null && { sudo -n true || true </dev/tty; } 2>/dev/null; then
+    echo "Asking sudo to install: ${missing[*]}" >&2
+    sudo -v || ask_root
+    as_root=(sudo)
+else
+    ask_root
+fi
+
+mkdir -p "$root/build"
+log=$root/build/packages.log
+if ! { "${as_root[@]}" apt-get update &&
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"; } &>"$log"; then
+    cat "$log" >&2
+    echo "The packages could not be installed; the above is in build/packages.log." >&2
+    exit 1
+fi
