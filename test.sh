@@ -2,6 +2,8 @@
 # Installs what is missing, builds everything and runs every test.
 #   ./test.sh             the optimised build, in build/
 #   ./test.sh sanitize    under the address and undefined-behaviour sanitizers, in build-sanitize/
+#   ./test.sh fuzz        the fuzz targets, built with clang in build-fuzz/, each run for
+#                         FUZZ_SECONDS seconds (30 unless set); tools/fuzz.sh says more
 # Further arguments go to CMake.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -23,6 +25,7 @@ explain_skips() {
 tools/install-packages.sh
 cmake --preset "$preset" -DBUILD_TESTING=ON "${@:2}"
 cmake --build --preset "$preset"
+[[ $preset != fuzz ]] || exec tools/fuzz.sh
 status=0
 ctest --preset "$preset" --parallel "$(nproc)" || status=$?
 explain_skips
