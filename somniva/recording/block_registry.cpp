@@ -46,8 +46,10 @@ std::unique_ptr<TEventBlock> TBlockRegistry::CreateBlockByType(std::uint16_t cod
 
 TBlockRegistry& BlockRegistry()
 {
-    static TBlockRegistry registry;
-    return registry;
+    // Never destroyed: event files that live until the process ends still make blocks while they
+    // are saved and packed, after the destructors of function-local objects have run.
+    static TBlockRegistry* const registry = new TBlockRegistry;
+    return *registry;
 }
 
 } // namespace somniva

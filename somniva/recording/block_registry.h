@@ -33,7 +33,7 @@ private:
     bool builtInRegistrationOpen = true;
 };
 
-// The program's one registry, made at its first use.
+// The program's one registry, made at its first use and there until the process has ended.
 TBlockRegistry& BlockRegistry();
 
 } // namespace somniva

@@ -19,6 +19,10 @@ using fixtures::PutFile;
 using testing::ElementsAre;
 using EventFile = ScoredNight;
 
+// Made before anything else of the program, and so destroyed after it when the process ends, as
+// the program's window list is.
+std::shared_ptr<TEventFile> keptToTheEnd;
+
 std::vector<int> TypesOnDisk(const std::string& name)
 {
     const auto file = TEventFile::Open(name, TEventFile::Access::Read);
@@ -242,6 +246,23 @@ TEST_F(EventFile, ADamagedFileShowsTheEventsInFrontAndIsNeverWritten)
         file.reset();
         EXPECT_EQ(FileBytes(Name), damaged);
     }
+}
+
+TEST_F(EventFile, AFileThatIsKeptUntilTheProcessEndsIsPackedWhole)
+{
+    const auto endWithTheFileOpen = [] {
+        keptToTheEnd = OpenToScore();
+        ASSERT_TRUE(keptToTheEnd->BeginWriting());
+        auto& apneas = BlockOf<TApneaBlock>(*keptToTheEnd, "JONES");
+        apneas.Insert({3600, 20, akObstructive});
+        EXPECT_TRUE(keptToTheEnd->WriteBack(apneas));
+        std::exit(0);
+    };
+    EXPECT_EXIT(endWithTheFileOpen(), testing::ExitedWithCode(0), "");
+    // The grown scoring went to the end, and packing took out the old one.
+    EXPECT_EQ(SavedApneas("JONES"), 2u);
+    EXPECT_EQ(TypesOnDisk(Name),
+              (std::vector<int>{ekStages, ekApneas, ekAnnotations, ekMarkedPeriods, ekApneas}));
 }
 
 } // namespace
