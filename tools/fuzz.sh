@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets of build-fuzz/bin side by side, each for FUZZ_SECONDS seconds (30 unless
 # set) on FUZZ_WORKERS processes (1 unless set), and fails when any of them finds something. Each
-# target starts from its corpus in build-fuzz/corpus, which grows, and the inputs in tests/fuzz/seeds.
+# target starts from its corpus in build-fuzz/corpus, which grows, and the inputs in tests/fuzz/inputs.
 # Logs go to build-fuzz/logs, and the inputs that fail to build-fuzz/findings.
 #   tools/fuzz.sh [TARGET...]    without targets, all of them
 set -euo pipefail
@@ -25,7 +25,7 @@ pids=()
 for target in "${targets[@]}"; do
     name=fuzz-$target
     corpus=("$build/corpus/$name")
-    [[ ! -d tests/fuzz/seeds/$name ]] || corpus+=("$PWD/tests/fuzz/seeds/$name")
+    [[ ! -d tests/fuzz/inputs/$name ]] || corpus+=("$PWD/tests/fuzz/inputs/$name")
     options=(-max_total_time="$seconds" -timeout=60 -max_len=65536 -print_final_stats=1
              -artifact_prefix="$build/findings/$name-")
     ((workers == 1)) || options+=(-fork="$workers")
