@@ -2,7 +2,8 @@
 # Runs the fuzz targets of build-fuzz/bin side by side, each for FUZZ_SECONDS seconds (30 unless
 # set) on FUZZ_WORKERS processes (1 unless set), and fails when any of them finds something. Each
 # target starts from its corpus in build-fuzz/corpus, which grows, and the inputs in tests/fuzz/inputs.
-# Logs go to build-fuzz/logs, and the inputs that fail to build-fuzz/findings.
+# Logs go to build-fuzz/logs, and the inputs that fail to build-fuzz/findings. FUZZ_OPTIONS are
+# further options for the fuzzer, such as -ignore_crashes=1 to go on after a finding.
 #   tools/fuzz.sh [TARGET...]    without targets, all of them
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +22,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:external_symbolizer_path=$symbolizer
 [[ ! -d /dev/shm ]] || export TMPDIR=/dev/shm
 
 mkdir -p "$build/logs" "$build/findings"
+touch "$build/logs/start"
 pids=()
 for target in "${targets[@]}"; do
     name=fuzz-$target
@@ -29,6 +31,8 @@ for target in "${targets[@]}"; do
     options=(-max_total_time="$seconds" -timeout=60 -max_len=65536 -print_final_stats=1
              -artifact_prefix="$build/findings/$name-")
     ((workers == 1)) || options+=(-fork="$workers")
+    read -ra extra <<<"${FUZZ_OPTIONS:-}"
+    options+=("${extra[@]}")
     mkdir -p "${corpus[0]}"
     "$build/bin/$name" "${options[@]}" "${corpus[@]}" >"$build/logs/$name.log" 2>&1 &
     pids+=($!)
@@ -38,7 +42,7 @@ failed=0
 for i in "${!targets[@]}"; do
     name=fuzz-${targets[i]}
     log=$build/logs/$name.log
-    if wait "${pids[i]}"; then
+    if wait "${pids[i]}" && [[ -z $(find "$build/findings" -name "$name-*" -newer "$build/logs/start") ]]; then
         status=clean
     else
         status=FINDING
@@ -49,7 +53,7 @@ for i in "${!targets[@]}"; do
               tr '\n' ' ' || true)
     printf '%-24s %-8s %s\n' "$name" "$status" "$figures"
     if [[ $status != clean ]]; then
-        grep -aE 'ERROR|Failed check|SUMMARY|Test unit written' "$log" | head -20 | sed 's/^/    /'
+        grep -aE 'ERROR|Failed check|SUMMARY|Test unit written' "$log" | sort | uniq -c | head -20
     fi
 done
 exit "$failed"

@@ -17,9 +17,8 @@ namespace {
 constexpr const char* Name = "SOMNIVA.CFG";
 
 // Some that the configuration and the site settings ask for.
-const std::vector<std::string> KnownKeys = {"GDriver",  "MANPath",     "PassWFile",
-                                            "NrCopies", "LocalMANdir", "passwordfile"};
-const std::vector<std::string> KnownSections = {"", "SOMNIVA", "directories", "tiw"};
+const std::vector<std::string> KnownKeys = {"GDriver", "MANPath", "passwordfile"};
+const std::vector<std::string> KnownSections = {"", "SOMNIVA", "directories"};
 
 bool IsNameStart(char ch)
 {
@@ -35,7 +34,7 @@ bool IsNameChar(char ch)
 void CollectNames(std::string_view text, std::vector<std::string>& keys,
                   std::vector<std::string>& sections)
 {
-    const std::size_t mostKeys = keys.size() + 8, mostSections = sections.size() + 3;
+    const std::size_t mostKeys = keys.size() + 5, mostSections = sections.size() + 2;
     std::set<std::string> seen;
     for (const std::string& key : keys)
         seen.insert(UpperCase(key));
