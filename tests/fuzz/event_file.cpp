@@ -110,7 +110,9 @@ void ScoreOnACopy(std::string_view bytes, bool clearFirst)
         if (clearFirst)
             block->Clear();
         block->InsertRange(*Change(block->GetTypeCode()), 0, 1e6, 0);
-        expected = TStoredEvent::Of(*block, block->GetName(), Changed);
+        // A damaged list of items may refuse the change, and then nothing is to be saved.
+        if (block->Modified())
+            expected = TStoredEvent::Of(*block, block->GetName(), Changed);
         fuzz::Require(file->WriteBack(*block), "a changed scoring is saved");
         fuzz::Require(file->CloseBlock(block), "a saved scoring closes");
     }
