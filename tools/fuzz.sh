@@ -53,7 +53,8 @@ for i in "${!targets[@]}"; do
               tr '\n' ' ' || true)
     printf '%-24s %-8s %s\n' "$name" "$status" "$figures"
     if [[ $status != clean ]]; then
-        grep -aE 'ERROR|Failed check|SUMMARY|Test unit written' "$log" | sort | uniq -c | head -20
+        grep -aE 'ERROR|Failed check|runtime error|Test unit written' "$log" |
+            sed -E 's/^==[0-9]+== //; s/(Test unit written to ).*/\1.../' | sort | uniq -c | head -20
     fi
 done
 exit "$failed"
