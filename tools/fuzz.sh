@@ -18,8 +18,11 @@ targets=("$@")
 symbolizer=$(command -v llvm-symbolizer-16 || echo /usr/lib/llvm-16/bin/llvm-symbolizer)
 export ASAN_SYMBOLIZER_PATH=$symbolizer
 export UBSAN_OPTIONS=print_stacktrace=1:external_symbolizer_path=$symbolizer
-# The targets write their files there; memory is quicker than the disk and spares it.
-[[ ! -d /dev/shm ]] || export TMPDIR=/dev/shm
+# The targets write their files there, in memory where it can; what a crashing target leaves goes
+# at the end.
+scratch=$(mktemp -d "$([[ -d /dev/shm ]] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/fuzz.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 
 mkdir -p "$build/logs" "$build/findings"
 touch "$build/logs/start"
