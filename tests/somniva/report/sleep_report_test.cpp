@@ -15,6 +15,39 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
+// The period of the worked night as its one scorer's blocks report it.
+const std::string JonesPeriod =
+    R"(Report period from 01.Mar.2023 23:30:00 till 02.Mar.2023 00:30:00|
+──────────────────────────────────────────────────────────────────────────────|
+Report by user Jones using SOMNIVA|
+HYPNOGRAM from 01.Mar.2023 23:30:00 till 02.Mar.2023 00:30:00|
+TST=00h44m = 92% of TSP=00h48m and 73% of TIB=01h00m|
+SOLAT=00h07m     REMLAT=00h33m     WASO=00h02m|
+Stage Ttotal      % of TSP.|
+  W   00h02m =   4%|
+  1   00h01m =   2%|
+  2   00h24m =  50%                   2 epochs shift to W.|
+ 3+4  00h10m =  21%                   1 epochs shift to W.|
+ REM  00h10m =  21%                   0 epochs shift to W.|
+2 movements (1 shifts to W).|
+APNEAGRAM|
+4 (50%O 25%C 25%Hyp) apneas, 10s - 21s (mean 14s, total 58s).|
+AHI(report period)=4.0, AHI(TSP)=5.0, AHI(TST)=5.5, AHI(score period)=8.0|
+PMLGRAM|
+8 (13%L 13%R 13%B 38%+A 25%-A) Limb movements.|
+MI(score period)=12.0|
+Stage  NrLM    %   LMI  %+A  %-A|
+ W        1   13    30    0  100 |
+ 1        0    0     0    0    0 |
+ 2        4   50    10   75   25 |
+SWS       2   25    12    0   50 |
+ R        1   13     6  100    0 |
+TST       7   88    10   57   29 |
+TIB       8  100     8   50   38 |
+1 PLM sequence found (38%+A 13%-A Average_LM_period= 23sec)|
+PLMItst=4  PLMItst(+A)=3|
+)";
+
 class SleepReport : public testing::Test {
 protected:
     // In UTF-8, with "|" for each line end's CR so that trailing blanks can be seen.
@@ -65,36 +98,7 @@ Ward 3 1234560 De Vries v 29.02.1960|
 ║ WASO   = Wake After Sleep Onset. All epochs W during TSP                   ║|
 ╚════════════════════════════════════════════════════════════════════════════╝|
 |
-Report period from 01.Mar.2023 23:30:00 till 02.Mar.2023 00:30:00|
-──────────────────────────────────────────────────────────────────────────────|
-Report by user Jones using SOMNIVA|
-HYPNOGRAM from 01.Mar.2023 23:30:00 till 02.Mar.2023 00:30:00|
-TST=00h44m = 92% of TSP=00h48m and 73% of TIB=01h00m|
-SOLAT=00h07m     REMLAT=00h33m     WASO=00h02m|
-Stage Ttotal      % of TSP.|
-  W   00h02m =   4%|
-  1   00h01m =   2%|
-  2   00h24m =  50%                   2 epochs shift to W.|
- 3+4  00h10m =  21%                   1 epochs shift to W.|
- REM  00h10m =  21%                   0 epochs shift to W.|
-2 movements (1 shifts to W).|
-APNEAGRAM|
-4 (50%O 25%C 25%Hyp) apneas, 10s - 21s (mean 14s, total 58s).|
-AHI(report period)=4.0, AHI(TSP)=5.0, AHI(TST)=5.5, AHI(score period)=8.0|
-PMLGRAM|
-8 (13%L 13%R 13%B 38%+A 25%-A) Limb movements.|
-MI(score period)=12.0|
-Stage  NrLM    %   LMI  %+A  %-A|
- W        1   13    30    0  100 |
- 1        0    0     0    0    0 |
- 2        4   50    10   75   25 |
-SWS       2   25    12    0   50 |
- R        1   13     6  100    0 |
-TST       7   88    10   57   29 |
-TIB       8  100     8   50   38 |
-1 PLM sequence found (38%+A 13%-A Average_LM_period= 23sec)|
-PLMItst=4  PLMItst(+A)=3|
-Report by user ZIMMER|
+)" + JonesPeriod + R"(Report by user ZIMMER|
 Report by user Snore2|
 SNOREGRAM from 01.Mar.2023 23:30:00 till 02.Mar.2023 00:30:00|
 No snoring   :    60 =  50%|
@@ -290,37 +294,7 @@ TEST_F(SleepReport, AOneScorerNightReadsTheSameInAnyTraceOrder)
     std::vector<const TEventBlock*> blocks = {&night.Apneas, &night.Movements, &night.Stages,
                                               &notes, &periods};
     std::ranges::sort(blocks);
-    const std::string expected =
-        R"(Report period from 01.Mar.2023 23:30:00 till 02.Mar.2023 00:30:00|
-──────────────────────────────────────────────────────────────────────────────|
-Report by user Jones using SOMNIVA|
-HYPNOGRAM from 01.Mar.2023 23:30:00 till 02.Mar.2023 00:30:00|
-TST=00h44m = 92% of TSP=00h48m and 73% of TIB=01h00m|
-SOLAT=00h07m     REMLAT=00h33m     WASO=00h02m|
-Stage Ttotal      % of TSP.|
-  W   00h02m =   4%|
-  1   00h01m =   2%|
-  2   00h24m =  50%                   2 epochs shift to W.|
- 3+4  00h10m =  21%                   1 epochs shift to W.|
- REM  00h10m =  21%                   0 epochs shift to W.|
-2 movements (1 shifts to W).|
-APNEAGRAM|
-4 (50%O 25%C 25%Hyp) apneas, 10s - 21s (mean 14s, total 58s).|
-AHI(report period)=4.0, AHI(TSP)=5.0, AHI(TST)=5.5, AHI(score period)=8.0|
-PMLGRAM|
-8 (13%L 13%R 13%B 38%+A 25%-A) Limb movements.|
-MI(score period)=12.0|
-Stage  NrLM    %   LMI  %+A  %-A|
- W        1   13    30    0  100 |
- 1        0    0     0    0    0 |
- 2        4   50    10   75   25 |
-SWS       2   25    12    0   50 |
- R        1   13     6  100    0 |
-TST       7   88    10   57   29 |
-TIB       8  100     8   50   38 |
-1 PLM sequence found (38%+A 13%-A Average_LM_period= 23sec)|
-PLMItst=4  PLMItst(+A)=3|
-|
+    const std::string expected = JonesPeriod + R"(|
 Annotations report from 01.Mar.2023 23:30:00 till 02.Mar.2023 00:30:00|
 ──────────────────────────────────────────────────────────────────────────────|
 23:30:05  Lights off|
