@@ -70,6 +70,14 @@ std::optional<KeyStroke> TakeFollowingText()
     return StrokeOfText(next.text);
 }
 
+// A modifier that was down, but of whose keys SDL knows neither, counts as the left one.
+Uint16 Follow(Uint16 modifiers, bool held, Uint16 either, Uint16 left)
+{
+    if (!held)
+        return modifiers & ~either;
+    return modifiers & either ? modifiers : modifiers | left;
+}
+
 } // namespace
 
 std::optional<KeyStroke> StrokeOfKey(const SDL_Keysym& key)
@@ -104,6 +112,15 @@ std::optional<KeyStroke> StrokeOfText(const SDL_TextInputEvent& text)
         SDL_memcpy(&first, converted, sizeof first);
     SDL_free(converted);
     return first != 0 ? std::optional(KeyStroke{.Character = first}) : std::nullopt;
+}
+
+SDL_Keysym WithModifiers(SDL_Keysym key, const HeldModifiers& held)
+{
+    key.mod = Follow(key.mod, held.Shift, KMOD_SHIFT, KMOD_LSHIFT);
+    key.mod = Follow(key.mod, held.Ctrl, KMOD_CTRL, KMOD_LCTRL);
+    key.mod = Follow(key.mod, held.Alt, KMOD_ALT, KMOD_LALT);
+    key.mod = Follow(key.mod, held.Super, KMOD_GUI, KMOD_LGUI);
+    return key;
 }
 
 } // namespace host

@@ -5,6 +5,7 @@
 #include "platform/host/x11/late_requests.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <string_view>
 #include <utility>
@@ -34,6 +35,8 @@ bool Connect()
         // SDL ends a wait by sending its window an event through a second connection, which the
         // window's destruction can overtake.
         ForgiveLateRequests();
+        // For the modifiers that were down as each key went down.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     }
     return driver != "dummy" && driver != "offscreen";
 }
@@ -62,6 +65,9 @@ Uint32 CoverFlags()
     return (x11 ? SDL_WINDOW_POPUP_MENU : SDL_WINDOW_FULLSCREEN_DESKTOP) |
            SDL_WINDOW_KEYBOARD_GRABBED | SDL_WINDOW_MOUSE_GRABBED;
 }
+
+// Those of the key press that SDL is about to report.
+std::optional<HeldModifiers> pressedWith;
 
 // Every event that belongs to a window has the window's number in the same place.
 Window* TargetOf(const SDL_Event& event)
@@ -152,6 +158,17 @@ std::optional<WindowEvent> NextWindowEvent(Milliseconds limit)
     else if (!SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT))
         SDL_PumpEvents();
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) {
+        // The display's own event comes just before each of SDL's that it gives rise to.
+        if (event.type == SDL_SYSWMEVENT) {
+            const SDL_SysWMmsg& message = *event.syswm.msg;
+            pressedWith = message.subsystem == SDL_SYSWM_X11
+                              ? ModifiersOfKeyPress(message.msg.x11.event)
+                              : std::nullopt;
+            continue;
+        }
+        if (const auto held = std::exchange(pressedWith, std::nullopt);
+            held && event.type == SDL_KEYDOWN)
+            event.key.keysym = WithModifiers(event.key.keysym, *held);
         Window* target = TargetOf(event);
         if (auto translated = target ? target->Translate(event) : std::nullopt) {
             translated->Target = target;

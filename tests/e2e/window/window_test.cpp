@@ -73,6 +73,37 @@ TEST_F(RealWindow, KeysArriveAsTheirWordsAndInOrder)
     EXPECT_EQ(program.Output(), words + "342E ");
 }
 
+// A busy program takes in the focus only after the keys that were typed with it. Those keys keep
+// the Shift and Alt that they were typed with, whatever those are by the time that they are read.
+TEST_F(RealWindow, KeysTypedAheadKeepTheModifiersThatWereHeldWithThem)
+{
+    const struct {
+        CommandLine Before, Ahead;
+        std::string Words;
+    } cases[] = {{{"key", "a"}, {"key", "Tab", "keydown", "Shift_L"}, "1E61 0F09 3062 "},
+                 {{"key", "a"}, {"key", "x", "keydown", "Alt_L"}, "1E61 2D78 3062 "},
+                 {{"keydown", "Shift_L", "key", "a"},
+                  {"key", "Tab", "keyup", "Shift_L"},
+                  "1E41 0F00 3062 "}};
+    for (const auto& c : cases) {
+        const std::size_t start = program.Output().size();
+        display->Xdotool(c.Before);
+        const auto echoed = [&](std::size_t words) {
+            return WaitUntil([&] { return program.Output().size() >= start + 5 * words; });
+        };
+        ASSERT_TRUE(echoed(1));
+        program.Signal(SIGSTOP);
+        display->Xdotool({"search", "--maxdepth", "0", "--name", "", "windowfocus"});
+        CommandLine ahead{"windowfocus", window.Id};
+        ahead.insert(ahead.end(), c.Ahead.begin(), c.Ahead.end());
+        display->Xdotool(ahead);
+        program.Signal(SIGCONT);
+        display->Xdotool({"keyup", "Shift_L", "keyup", "Alt_L", "key", "b"});
+        ASSERT_TRUE(echoed(3));
+        EXPECT_EQ(program.Output().substr(start), c.Words) << testing::PrintToString(c.Ahead);
+    }
+}
+
 TEST_F(RealWindow, AResizedWindowKeepsTheAspectAndThePointersPlace)
 {
     EXPECT_EQ(window.Width, 1024);
