@@ -103,7 +103,7 @@ bool MergeRecordingFile(const THeaderFile& file)
     if (file.PatientId() != Recording.Ident)
         return false;
     if (!OverlapsRecording(file)) {
-        Output.WriteLine(dos::FromUtf8(file.FileName()) + ": not used, it covers another period");
+        ReportLeftOut(file.FileName(), "it covers another period");
         return false;
     }
     Recording.StartTime =
