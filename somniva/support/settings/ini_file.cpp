@@ -45,6 +45,8 @@ bool TIniFile::WriteString(std::string_view key, std::string_view value, std::st
     if (!InsertionPoint && !section.empty())
         line += '[' + WantedSection + "]\r\n";
     line.append(key).append(" = ").append(value);
+    if (InsertionPoint && HeaderLineGoesOn)
+        line += "\r\n";
     if (Buffer.size() + line.size() > MaxFileSize)
         return false;
     // The text ends at a NUL byte for the reader.
@@ -63,6 +65,7 @@ void TIniFile::Search(std::string_view key, std::string_view section)
     KeyFound = false;
     Value.reset();
     InsertionPoint.reset();
+    HeaderLineGoesOn = false;
     Parse(FileName);
 }
 
@@ -104,11 +107,11 @@ void TIniFile::HandleSeparator()
         return;
     CurrentSection = name;
     if (name == WantedSection) {
-        // Behind the whole line, or whatever follows the header there would join the new value.
-        const std::size_t behindHeader = Position;
-        RestOfLine();
+        // Whatever follows the header on its line, another header too, goes on a line of its own
+        // behind the new key, so that it neither joins the new value nor takes the key.
         InsertionPoint = Position;
-        Position = behindHeader;
+        HeaderLineGoesOn = !Trim(RestOfLine()).empty();
+        Position = *InsertionPoint;
     }
 }
 

@@ -85,15 +85,21 @@ TEST_F(IniFile, NewKeysGoToTheTopOfTheirSectionAndOldOnesNeverChange)
     EXPECT_EQ(file->ReadString("k", "s"), "v");
 }
 
-TEST_F(IniFile, ANewKeyGoesBehindTheHeadersWholeLine)
+// What follows a header on its line, another header too, must neither join the new value nor take
+// the new key into its section.
+TEST_F(IniFile, ANewKeyGoesBehindItsHeaderAndNothingOnTheHeadersLineJoinsIt)
 {
     const struct {
         const char *before, *after;
     } cases[] = {
-        {"[SOMNIVA] = 3\r\nold = 1\r\n", "[SOMNIVA] = 3\r\nKey = C:\\SOME\\VALUE\r\nold = 1\r\n"},
-        {"[SOMNIVA] old = 1\n", "[SOMNIVA] old = 1\r\nKey = C:\\SOME\\VALUE\n"},
+        {"[SOMNIVA] = 3\r\nold = 1\r\n",
+         "[SOMNIVA]\r\nKey = C:\\SOME\\VALUE\r\n = 3\r\nold = 1\r\n"},
+        {"[SOMNIVA] old = 1\n", "[SOMNIVA]\r\nKey = C:\\SOME\\VALUE\r\n old = 1\n"},
         {"old = 1\r\n[SOMNIVA]", "old = 1\r\n[SOMNIVA]\r\nKey = C:\\SOME\\VALUE"},
-        {"old = 1\r\n[somniva]x\r", "old = 1\r\n[somniva]x\r\nKey = C:\\SOME\\VALUE\r"},
+        {"old = 1\r\n[somniva]x\r", "old = 1\r\n[somniva]\r\nKey = C:\\SOME\\VALUE\r\nx\r"},
+        {"[SOMNIVA]  \r\nold = 1\r\n", "[SOMNIVA]\r\nKey = C:\\SOME\\VALUE  \r\nold = 1\r\n"},
+        {"[SOMNIVA][OTHER]\r\nold = 1\r\n",
+         "[SOMNIVA]\r\nKey = C:\\SOME\\VALUE\r\n[OTHER]\r\nold = 1\r\n"},
     };
     const auto file = TIniFile::Open("a.ini", true, false);
     for (const auto& c : cases) {
@@ -103,6 +109,10 @@ TEST_F(IniFile, ANewKeyGoesBehindTheHeadersWholeLine)
         EXPECT_EQ(file->ReadString("key", "somniva"), "C:\\SOME\\VALUE") << c.before;
         EXPECT_EQ(file->ReadString("old", ""), "1") << c.before;
     }
+    PutFile("a.ini", "[SOMNIVA][OTHER]\r\nold = 1\r\n");
+    EXPECT_TRUE(file->WriteString("Key", "1", "SOMNIVA"));
+    EXPECT_EQ(file->ReadString("key", "other"), std::nullopt);
+    EXPECT_EQ(file->ReadString("old", "other"), "1");
 }
 
 TEST_F(IniFile, AKeyThatCouldNotBeReadBackIsNotWritten)
