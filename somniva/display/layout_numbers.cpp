@@ -1,6 +1,7 @@
 #include "somniva/display/layout_numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace somniva {
 
@@ -25,6 +26,14 @@ std::string FractionText(int pixels, int extent)
 int ReadFraction(dos::TextReader& file, int extent, dos::Extended lowest, dos::Extended highest)
 {
     return dos::Round(extent * ReadRealIn(file, lowest, highest));
+}
+
+std::string FractionText(int pixels, int extent, dos::Extended lowest, dos::Extended highest)
+{
+    const dos::Extended pixelsPer = std::max(extent, 1);
+    const auto least = static_cast<int>(std::ceil(lowest * pixelsPer));
+    const auto most = static_cast<int>(std::floor(highest * pixelsPer));
+    return FractionText(std::clamp(pixels, least, most), extent);
 }
 
 } // namespace somniva

@@ -17,5 +17,7 @@ float ReadSingle(dos::TextReader& file);
 // Places and sizes are kept as fractions of the screen, whose last column or row is `extent`.
 std::string FractionText(int pixels, int extent);
 int ReadFraction(dos::TextReader& file, int extent, dos::Extended lowest, dos::Extended highest);
+// Kept within the range that ReadFraction will take, so that what was written can be read again.
+std::string FractionText(int pixels, int extent, dos::Extended lowest, dos::Extended highest);
 
 } // namespace somniva

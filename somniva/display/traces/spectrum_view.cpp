@@ -15,6 +15,14 @@ namespace {
 constexpr std::string_view PerRootHertz = "/\xFBHz";
 constexpr int LargestTextSize = 10;
 
+// The box's place and size in the layout file, as fractions of the screen. A box is pushed off the
+// window's corner when the window is the smaller of the two.
+struct TBoxRange {
+    dos::Extended Lowest, Highest;
+};
+constexpr TBoxRange BoxXRange{-10, 10}, BoxWidthRange{0, 10}, BoxYRange{-100, 100},
+    BoxHeightRange{0, 100};
+
 // A value's digits in at most `width` characters, and the letter of its power of 1000.
 std::pair<std::string, char> Engineering(double value, int width)
 {
@@ -191,11 +199,10 @@ void TSpectrumView::SetFrequency(float frequency)
 
 bool TSpectrumView::Load(dos::TextReader& file)
 {
-    // A box is pushed off the window's corner when the window is the smaller of the two.
-    BoxX = ReadFraction(file, GetMaxX(), -10, 10);
-    BoxWidth = ReadFraction(file, GetMaxX(), 0, 10);
-    BoxY = ReadFraction(file, GetMaxY(), -100, 100);
-    BoxHeight = ReadFraction(file, GetMaxY(), 0, 100);
+    BoxX = ReadFraction(file, GetMaxX(), BoxXRange.Lowest, BoxXRange.Highest);
+    BoxWidth = ReadFraction(file, GetMaxX(), BoxWidthRange.Lowest, BoxWidthRange.Highest);
+    BoxY = ReadFraction(file, GetMaxY(), BoxYRange.Lowest, BoxYRange.Highest);
+    BoxHeight = ReadFraction(file, GetMaxY(), BoxHeightRange.Lowest, BoxHeightRange.Highest);
     spectrumOn = file.ReadInteger(0, 1) == 1;
     WeightExponent = file.ReadInteger(-32768, 32767);
     file.SkipLine();
@@ -212,8 +219,13 @@ bool TSpectrumView::Load(dos::TextReader& file)
 
 void TSpectrumView::Store(dos::TextWriter& file) const
 {
-    file.WriteLine(FractionText(BoxX, GetMaxX()) + " " + FractionText(BoxWidth, GetMaxX()) + " " +
-                   FractionText(BoxY, GetMaxY()) + " " + FractionText(BoxHeight, GetMaxY()));
+    // A window that grew much may have taken its box beyond what the file can hold.
+    const auto text = [](int pixels, int extent, TBoxRange range) {
+        return FractionText(pixels, extent, range.Lowest, range.Highest);
+    };
+    file.WriteLine(
+        text(BoxX, GetMaxX(), BoxXRange) + " " + text(BoxWidth, GetMaxX(), BoxWidthRange) + " " +
+        text(BoxY, GetMaxY(), BoxYRange) + " " + text(BoxHeight, GetMaxY(), BoxHeightRange));
     file.WriteLine(spectrumOn ? "1" : "0");
     file.WriteLine(IntToStr(WeightExponent));
     file.WriteLine(freqText);

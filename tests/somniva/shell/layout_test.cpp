@@ -1,4 +1,5 @@
 #include "platform/dos/files.h"
+#include "somniva/display/traces/edf_trace.h"
 #include "somniva/shell/layout/activation.h"
 #include "somniva/shell/layout/height_sharing.h"
 #include "somniva/shell/layout/layout_file.h"
@@ -198,6 +199,29 @@ TEST_F(Layout, OneWarningSaysThatFiltersWhichDoNotSuitTheSignalsWereLeftOut)
     PutFile(ParFile, filtered);
     User.Expect("Filters that do not suit the sample-frequency").Press(kbEnter);
     User.Then(expectNoWarning).Press(kbAltX);
+    EXPECT_EQ(Run(), 0);
+}
+
+TEST_F(Layout, ASpectrumBoxThatAGrowingWindowTookFarAwayLeavesALayoutThatReads)
+{
+    AddWindow();
+    Command(cmAddAllSignals).Then([] {
+        TSignalWindow& window = WindowList[0];
+        const int bottom = window.Y2;
+        window.SetBounds(window.X1, window.Y1, window.X2, window.Y1 + 20, false);
+        ActiveEdfTrace()->Spectrum.BoxY = 99 * GetMaxY();
+        window.SetBounds(window.X1, window.Y1, window.X2, bottom, true);
+        EXPECT_GT(ActiveEdfTrace()->Spectrum.BoxY, 100 * GetMaxY());
+    });
+    User.Press(kbAltX);
+    ASSERT_EQ(Run(), 0);
+
+    User.Then([this] {
+        EXPECT_FALSE(User.Shows("Unable to read PAR file"));
+        ASSERT_EQ(WindowList.Count(), 1);
+        EXPECT_EQ(ActiveEdfTrace()->Spectrum.BoxY, 100 * GetMaxY());
+    });
+    User.Press(kbAltX);
     EXPECT_EQ(Run(), 0);
 }
 
