@@ -12,6 +12,16 @@ auto Fields(const KeyStroke& key)
     return std::tuple(key.Key, int(key.Character), key.Shift, key.Ctrl, key.Alt);
 }
 
+// Known at its last byte, and taking nothing of the byte behind it.
+TerminalInput DecodedWhole(const std::string& bytes)
+{
+    for (std::size_t length = 0; length < bytes.size(); ++length)
+        EXPECT_FALSE(DecodeInput(bytes.substr(0, length)));
+    const DecodedInput decoded = DecodeInput(bytes + "x").value();
+    EXPECT_EQ(decoded.Length, bytes.size());
+    return decoded.Input;
+}
+
 TEST(InputDecoder, AKeyIsKnownAtItsLastByteAndTakesNothingOfTheNext)
 {
     const struct {
@@ -33,11 +43,7 @@ TEST(InputDecoder, AKeyIsKnownAtItsLastByteAndTakesNothingOfTheNext)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Bytes));
-        for (std::size_t length = 0; length < c.Bytes.size(); ++length)
-            EXPECT_FALSE(DecodeInput(c.Bytes.substr(0, length)));
-        const DecodedInput decoded = DecodeInput(c.Bytes + "x").value();
-        EXPECT_EQ(decoded.Length, c.Bytes.size());
-        EXPECT_EQ(Fields(std::get<KeyStroke>(decoded.Input)), Fields(c.Key));
+        EXPECT_EQ(Fields(std::get<KeyStroke>(DecodedWhole(c.Bytes))), Fields(c.Key));
     }
 }
 
@@ -55,11 +61,7 @@ TEST(InputDecoder, TheLeftButtonArrivesInBothFormsOfMouseReport)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.Bytes));
-        for (std::size_t length = 0; length < c.Bytes.size(); ++length)
-            EXPECT_FALSE(DecodeInput(c.Bytes.substr(0, length)));
-        const DecodedInput decoded = DecodeInput(c.Bytes + "x").value();
-        EXPECT_EQ(decoded.Length, c.Bytes.size());
-        const auto click = std::get<TerminalClick>(decoded.Input);
+        const auto click = std::get<TerminalClick>(DecodedWhole(c.Bytes));
         EXPECT_EQ(std::tuple(click.Column, click.Row, click.Down),
                   std::tuple(c.Click.Column, c.Click.Row, c.Click.Down));
     }
