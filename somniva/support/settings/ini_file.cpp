@@ -45,8 +45,13 @@ bool TIniFile::WriteString(std::string_view key, std::string_view value, std::st
     if (!InsertionPoint && !section.empty())
         line += '[' + WantedSection + "]\r\n";
     line.append(key).append(" = ").append(value);
-    if (InsertionPoint && HeaderLineGoesOn)
-        line += "\r\n";
+    if (InsertionPoint) {
+        // Whatever follows the header on its line, another header too, goes on a line of its own
+        // behind the new key, so that it neither joins the new value nor takes the key.
+        Position = *InsertionPoint;
+        if (!Trim(RestOfLine()).empty())
+            line += "\r\n";
+    }
     if (Buffer.size() + line.size() > MaxFileSize)
         return false;
     // The text ends at a NUL byte for the reader.
@@ -65,7 +70,6 @@ void TIniFile::Search(std::string_view key, std::string_view section)
     KeyFound = false;
     Value.reset();
     InsertionPoint.reset();
-    HeaderLineGoesOn = false;
     Parse(FileName);
 }
 
@@ -106,13 +110,8 @@ void TIniFile::HandleSeparator()
     if (!NextTokenOfHeader() || Token != "]")
         return;
     CurrentSection = name;
-    if (name == WantedSection) {
-        // Whatever follows the header on its line, another header too, goes on a line of its own
-        // behind the new key, so that it neither joins the new value nor takes the key.
+    if (name == WantedSection)
         InsertionPoint = Position;
-        HeaderLineGoesOn = !Trim(RestOfLine()).empty();
-        Position = *InsertionPoint;
-    }
 }
 
 void TIniFile::HandleOperator()

@@ -42,7 +42,6 @@ private:
     std::size_t KeyLineEnd = 0;
     std::optional<std::string> Value;
     std::optional<std::size_t> InsertionPoint; // behind the wanted section's header
-    bool HeaderLineGoesOn = false;             // more than blanks follow that header on its line
 };
 
 // `fallback` when the file or the key is missing.
