@@ -5,7 +5,10 @@
 #include "somniva/support/numbers.h"
 #include "somniva/support/texts.h"
 #include "somniva/toolkit/creators.h"
+#include "somniva/toolkit/display_lines.h"
 #include "somniva/toolkit/message_box.h"
+
+#include <algorithm>
 
 namespace somniva {
 namespace {
@@ -15,7 +18,7 @@ constexpr const char* EventKindNames[] = {" R&K stages   ", " Apnea scoring", " 
                                           " Annotation   "};
 
 // Within the dialog's frame. A label as long as an event file holds takes two lines.
-constexpr std::size_t CurrentLineLength = 52;
+constexpr int CurrentLineLength = 52;
 
 struct TOfferedEvent {
     int Number;
@@ -65,19 +68,9 @@ const TOfferedEvent* ChooseEvent(const std::vector<TOfferedEvent>& events,
     dialog->Add(NewStaticText(at(1, 2), "Available event-signals:"));
     const auto& list = dialog->Add(NewListBox(at(1, 3), 50, 5, items));
     dialog->Add(NewStaticText(at(1, 10), "Current event-signal:"));
-    std::string_view rest = currentText;
-    for (int row = 11; row < 13 && !rest.empty(); ++row) {
-        // Broken at a blank where there is one.
-        std::size_t length = rest.size();
-        if (length > CurrentLineLength) {
-            const std::size_t blank = rest.rfind(' ', CurrentLineLength);
-            length = blank == rest.npos || blank == 0 ? CurrentLineLength : blank;
-        }
-        dialog->Add(NewStaticText(at(1, row), rest.substr(0, length)));
-        rest.remove_prefix(length);
-        if (rest.starts_with(' '))
-            rest.remove_prefix(1);
-    }
+    const auto lines = CutIntoDisplayLines(currentText, CurrentLineLength, WordWrap::On);
+    for (int row = 0; row < std::min(static_cast<int>(lines.size()), 2); ++row)
+        dialog->Add(NewStaticText(at(1, 11 + row), lines[row].In(currentText)));
     dialog->Add(NewOkButton(at(15, 14)));
     dialog->Add(NewCancelButton(at(30, 14)));
     return dialog->RunUntilAccepted() ? &events[list.Choice() - 1] : nullptr;
